@@ -1,0 +1,25 @@
+# Script mode: turns files into the module's resource table.
+#   cmake -DOUTPUT=out.cpp -DLIST=resources.list -P EmbedResources.cmake
+# where each line of the list file is NAME|TYPE|path.
+# Names and types are stored as written; lookups ignore case.
+file(STRINGS "${LIST}" RESOURCES)
+set(body "")
+set(table "")
+set(index 0)
+foreach(entry IN LISTS RESOURCES)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 type)
+    list(GET parts 2 path)
+    file(READ "${path}" hex HEX)
+    string(LENGTH "${hex}" hexLength)
+    math(EXPR size "${hexLength} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+    string(APPEND body "const unsigned char kData${index}[] = {\n${bytes}0};\n")
+    string(APPEND table "    {u\"${name}\", u\"${type}\", std::span<const unsigned char>(kData${index}, ${size})},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE "${OUTPUT}.new" "// Generated from the files in resources/; do not edit.\n#include \"resources/ModuleResources.h\"\n\nnamespace {\n${body}} // namespace\n\nconst ModuleResource kModuleResources[] = {\n${table}};\nconst std::size_t kModuleResourceCount = ${index};\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUTPUT}.new" "${OUTPUT}")
+file(REMOVE "${OUTPUT}.new")

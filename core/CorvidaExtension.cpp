@@ -1,0 +1,117 @@
+#include "core/CorvidaExtension.h"
+
+namespace {
+struct DefaultButton {
+    const char16_t* text;
+    int active;
+    std::initializer_list<const char16_t*> items;
+};
+
+const DefaultButton kDefaultMenu[] = {
+    {u"ABOUT", 1, {u"History", u"Executives", u"Board of Directors", u"Offices", u"---", u"Legal"}},
+    {u"SERVICES",
+     0,
+     {u"Web Design", u"Internet Marketing", u"Hosting", u"Domain Names", u"---", u"Planning",
+      u"Deployment", u"---", u"Other solutions"}},
+    {u"PROJECTS", 0, {u"Current projects", u"Older project", u"Under development"}},
+    {u"SOCIAL MEDIA",
+     0,
+     {u"Facebook", u"Twitter", u"LinkedIn", u"---", u"YouTube", u"Instagram", u"Pinterest"}},
+    {u"CONTACT US", 0, {u"United Kingdom", u"France", u"Germany", u"---", u"USA"}},
+};
+} // namespace
+
+CCorvidaExtension::CCorvidaExtension() : m_mapBreakpointData(10) {
+    m_nBarHeight = 0; // SetDefaults leaves the measured height alone
+    m_nCurrentBreakpoint = -1;
+    SetDefaults();
+}
+
+CCorvidaExtension::~CCorvidaExtension() = default;
+
+void CCorvidaExtension::SetDefaults() {
+    m_nID = 0;
+    m_strFontName = u"Arial";
+    m_nFontSize = 8;
+    m_nReserved1 = 10;
+    m_nReserved2 = 2;
+    m_nFontStyle = 0;
+    m_nTextAlign = 0;
+    m_nMobileIconPosition = 0;
+    m_nBorderWidth = 1;
+    m_nMaxHeight = 340;
+    m_nFullWidth = 1;
+    m_nArrowOffset = 4;
+    m_nIconOffset = 4;
+    m_nSpacing = 2;
+    m_nBorderRadius = 4;
+    m_nSubBorderRadius = 4;
+    m_nAppearance = 1;
+    m_crText = RGB(0xFF, 0xFF, 0xFF);
+    m_crTextHover = RGB(0xFF, 0xFF, 0xFF);
+    m_crTextActive = RGB(0xFF, 0xFF, 0xFF);
+    m_crBackground = RGB(0x3E, 0x7D, 0xBD);
+    m_crBackgroundHover = RGB(0x38, 0x70, 0xAA);
+    m_crBackgroundActive = RGB(0x31, 0x64, 0x97);
+    m_crBorder = RGB(0x31, 0x64, 0x97);
+    m_crBorderHover = RGB(0x31, 0x64, 0x97);
+    m_crBorderActive = RGB(0x31, 0x64, 0x97);
+    m_crSubText = RGB(0x45, 0x45, 0x45);
+    m_crSubBackground = RGB(0xFF, 0xFF, 0xFF);
+    m_crSubTextHover = RGB(0x45, 0x45, 0x45);
+    m_crSubBackgroundHover = RGB(0xF5, 0xF5, 0xF5);
+    m_crSubBorder = RGB(0xE5, 0xE5, 0xE5);
+    m_crSubShadow = RGB(0x00, 0x00, 0x00);
+    m_nBreakpoint = 480;
+    m_nPaddingBottom = 10;
+    m_nPaddingLeft = 15;
+    m_nPaddingRight = 15;
+    m_nPaddingTop = 10;
+    m_nSubPaddingBottom = 3;
+    m_nSubPaddingLeft = 20;
+    m_nSubPaddingRight = 20;
+    m_nSubPaddingTop = 3;
+
+    for (const DefaultButton& row : kDefaultMenu) {
+        CMenuItem button;
+        button.m_strText = row.text;
+        button.m_bActive = row.active;
+        for (const char16_t* text : row.items) {
+            CMenuItem item;
+            item.m_strText = text;
+            button.m_aItems.Add(std::move(item));
+        }
+        m_aButtons.Add(std::move(button));
+    }
+
+    m_strMobileTitle = u"Menu";
+    StoreBreakpointData();
+}
+
+// ---- Fixed answers of this object kind ----
+
+int CCorvidaExtension::GetVersion() { return kExtensionInterfaceVersion; }
+int CCorvidaExtension::UseDIV() { return 1; }
+int CCorvidaExtension::IncludePngFix() { return 0; }
+int CCorvidaExtension::GetDisplayMode() { return m_nFullWidth; }
+void CCorvidaExtension::SetID(int id) { m_nID = id; }
+void CCorvidaExtension::Move(const RECT* rect) {
+    if (rect)
+        m_rcBounds = *rect;
+}
+void CCorvidaExtension::SetSiteStructure(const char16_t* text) { m_siteTree.Load(CString(text)); }
+
+CString CCorvidaExtension::GetBkColor() { return {}; }
+CString CCorvidaExtension::GetStartofPageHTML() { return {}; }
+CString CCorvidaExtension::GetUniqueName() { return {}; }
+void CCorvidaExtension::SetUniqueName(const char16_t*) {}
+CString CCorvidaExtension::GetBeginOfBodyHTML() { return {}; }
+int CCorvidaExtension::GetAssetCount() { return 0; }
+CString CCorvidaExtension::GetAssetFileName(int) { return {}; }
+void CCorvidaExtension::SetAssetFileName(int, const char16_t*) {}
+CString CCorvidaExtension::GetTheme() { return {}; }
+void CCorvidaExtension::SetRootFolder(const char16_t*) {}
+void CCorvidaExtension::SetSharedFolder(const char16_t*) {}
+void CCorvidaExtension::SetStyleSheet(const char16_t*) {}
+CString CCorvidaExtension::GetEndOfBodyHTML() { return {}; }
+CString CCorvidaExtension::GetBkImage() { return {}; }

@@ -1,0 +1,20 @@
+// Bar files: exactly the bytes of one storing Serialize call, nothing around them.
+#pragma once
+
+#include "host/ModuleLoader.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+class BarFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads a bar into a fresh object of the module. A file that cannot be read,
+// ends early, holds bad data or has bytes after the bar is refused with
+// BarFileError("FILE: what is wrong").
+LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::filesystem::path& file);
+
+// Stores the object through a temporary file renamed into place.
+void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);

@@ -1,0 +1,20 @@
+// The verbs of the lumivex command. Each verb adds its sub-command to the
+// application; its callback runs with the loaded module and returns the exit status.
+#pragma once
+
+#include "host/ModuleLoader.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+// Exit statuses: 0 done, 1 bad input or failed work, 2 usage error.
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct VerbContext {
+    // Loads the module on first use, so `--help` works without it.
+    std::function<const LoadedModule&()> module;
+    int status = 0;
+};
+
+void AddNewVerb(CLI::App& app, VerbContext& context);

@@ -1,0 +1,19 @@
+// How setting values are written into generated style text.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+// The colour that stands for "transparent" wherever a setting offers it.
+inline constexpr COLORREF kTransparentColor = 0xFF000000;
+
+// Decimal text of a signed integer, as "%d" writes it.
+CString FormatInt(int value);
+// A size in points as the CSS pixel text of the conversion table (no unit).
+CString FormatFontPixels(int points);
+// "#RRGGBB" with upper-case digits; the top byte is ignored.
+CString FormatColor(COLORREF colour);
+// "transparent" for the transparent colour, otherwise FormatColor.
+CString FormatBackground(COLORREF colour);
+// "rgba(r,g,b,a.aa)" with the alpha taken from a percentage.
+CString FormatRgba(COLORREF colour, int percent);

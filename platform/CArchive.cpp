@@ -1,0 +1,189 @@
+#include "platform/CArchive.h"
+
+#include "platform/FileIO.h"
+
+#include <cstring>
+
+namespace {
+constexpr std::uint16_t kUnicodeMark = 0xFFFE;
+
+// Windows-1252 for 0x80..0x9F; every other byte is the code point of the same value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t FromCp1252(std::uint8_t byte) {
+    return (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : char16_t(byte);
+}
+
+template <class T> T LoadLE(const std::uint8_t* p) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
+    return value;
+}
+} // namespace
+
+CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
+    : std::runtime_error(what), m_cause(cause), m_offset(offset) {}
+
+CArchive::CArchive() : m_loading(false) {}
+
+CArchive::CArchive(std::span<const std::uint8_t> bytes) : m_loading(true), m_in(bytes) {}
+
+CArchive::CArchive(const std::filesystem::path& file, Mode mode) : m_loading(mode == load) {
+    if (m_loading) {
+        m_fileBytes = ReadFileBytes(file);
+        m_in = m_fileBytes;
+    } else {
+        m_storeFile = file;
+    }
+}
+
+void CArchive::Close() {
+    if (!m_loading && !m_storeFile.empty())
+        WriteFileAtomically(m_storeFile, m_out);
+}
+
+void CArchive::ThrowEnd(std::size_t at, const char* what) const {
+    throw CArchiveException(CArchiveException::endOfFile, at,
+                            "ends early at byte " + std::to_string(at) + " while reading " + what +
+                                " (" + std::to_string(m_in.size()) + " bytes in all)");
+}
+
+const std::uint8_t* CArchive::Take(std::size_t count, const char* what) {
+    if (count > m_in.size() - m_pos)
+        ThrowEnd(m_pos, what);
+    const std::uint8_t* p = m_in.data() + m_pos;
+    m_pos += count;
+    return p;
+}
+
+void CArchive::Put(const void* data, std::size_t count) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    m_out.insert(m_out.end(), p, p + count);
+}
+
+CArchive& CArchive::operator<<(std::int32_t value) { return *this << static_cast<std::uint32_t>(value); }
+CArchive& CArchive::operator<<(std::uint32_t value) {
+    const std::uint8_t bytes[4] = {std::uint8_t(value), std::uint8_t(value >> 8),
+                                   std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
+    Put(bytes, 4);
+    return *this;
+}
+CArchive& CArchive::operator<<(std::uint16_t value) {
+    const std::uint8_t bytes[2] = {std::uint8_t(value), std::uint8_t(value >> 8)};
+    Put(bytes, 2);
+    return *this;
+}
+CArchive& CArchive::operator<<(std::uint8_t value) {
+    m_out.push_back(value);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::int32_t& value) {
+    value = static_cast<std::int32_t>(LoadLE<std::uint32_t>(Take(4, "an integer")));
+    return *this;
+}
+CArchive& CArchive::operator>>(std::uint32_t& value) {
+    value = LoadLE<std::uint32_t>(Take(4, "an integer"));
+    return *this;
+}
+CArchive& CArchive::operator>>(std::uint16_t& value) {
+    value = LoadLE<std::uint16_t>(Take(2, "a 16-bit value"));
+    return *this;
+}
+CArchive& CArchive::operator>>(std::uint8_t& value) {
+    value = *Take(1, "a byte");
+    return *this;
+}
+
+void CArchive::WriteCount(std::uint32_t count) {
+    if (count < 0xFFFF) {
+        *this << static_cast<std::uint16_t>(count);
+    } else {
+        *this << static_cast<std::uint16_t>(0xFFFF) << count;
+    }
+}
+
+std::uint32_t CArchive::ReadCount() {
+    std::uint16_t shortCount = 0;
+    *this >> shortCount;
+    if (shortCount != 0xFFFF)
+        return shortCount;
+    std::uint32_t count = 0;
+    *this >> count;
+    return count;
+}
+
+void CArchive::CheckCount(std::uint32_t count, std::size_t minBytesEach) const {
+    if (static_cast<std::uint64_t>(count) * minBytesEach > GetRemaining()) {
+        throw CArchiveException(CArchiveException::endOfFile, m_pos,
+                                "claims " + std::to_string(count) + " entries at byte " +
+                                    std::to_string(m_pos) + " but only " +
+                                    std::to_string(GetRemaining()) + " bytes follow");
+    }
+}
+
+CArchive& CArchive::operator<<(const CString& value) {
+    const auto length = static_cast<std::uint32_t>(value.GetLength());
+    const std::uint8_t mark[3] = {0xFF, 0xFE, 0xFF};
+    Put(mark, 3);
+    if (length < 0xFF) {
+        *this << static_cast<std::uint8_t>(length);
+    } else if (length < 0xFFFE) {
+        *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(length);
+    } else {
+        *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(0xFFFF) << length;
+    }
+    const std::size_t begin = m_out.size();
+    m_out.resize(begin + 2 * std::size_t(length));
+    std::uint8_t* out = m_out.data() + begin;
+    for (char16_t unit : value.view()) {
+        *out++ = static_cast<std::uint8_t>(unit);
+        *out++ = static_cast<std::uint8_t>(unit >> 8);
+    }
+    return *this;
+}
+
+std::uint32_t CArchive::ReadStringLength(bool& isMark) {
+    isMark = false;
+    std::uint8_t byteLength = *Take(1, "a string length");
+    if (byteLength < 0xFF)
+        return byteLength;
+    std::uint16_t wordLength = LoadLE<std::uint16_t>(Take(2, "a string length"));
+    if (wordLength == kUnicodeMark) {
+        isMark = true;
+        return 0;
+    }
+    if (wordLength < 0xFFFF)
+        return wordLength;
+    return LoadLE<std::uint32_t>(Take(4, "a string length"));
+}
+
+CArchive& CArchive::operator>>(CString& value) {
+    const std::size_t start = m_pos;
+    bool isMark = false;
+    std::uint32_t length = ReadStringLength(isMark);
+    const bool wide = isMark;
+    if (isMark) {
+        length = ReadStringLength(isMark);
+        if (isMark) {
+            throw CArchiveException(CArchiveException::badData, start,
+                                    "holds a doubled string mark at byte " + std::to_string(start));
+        }
+    }
+    const std::size_t bytes = std::size_t(length) * (wide ? 2 : 1);
+    const std::uint8_t* p = Take(bytes, "a string");
+    std::u16string text(length, u'\0');
+    if (wide) {
+        for (std::uint32_t i = 0; i < length; ++i)
+            text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+    } else {
+        for (std::uint32_t i = 0; i < length; ++i)
+            text[i] = FromCp1252(p[i]);
+    }
+    value = CString(std::move(text));
+    return *this;
+}

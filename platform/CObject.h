@@ -1,0 +1,37 @@
+// The root of the serializable classes: a runtime-class record and the
+// virtual operations every MFC object has.
+#pragma once
+
+class CArchive;
+class CObject;
+
+struct CRuntimeClass {
+    const char* m_lpszClassName;
+    unsigned m_wSchema;
+    CObject* (*m_pfnCreateObject)();
+};
+
+class CObject {
+public:
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    virtual ~CObject() = default;
+    virtual void Serialize(CArchive& ar);
+    virtual void AssertValid() const {}
+    virtual void Dump() const {}
+
+protected:
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
+};
+
+// Declares and defines the runtime class of a serializable class, with its schema.
+#define DECLARE_SERIAL(ClassName)                                                                  \
+public:                                                                                            \
+    static const CRuntimeClass kRuntimeClass;                                                      \
+    static CObject* CreateObject();                                                                \
+    const CRuntimeClass* GetRuntimeClass() const override { return &kRuntimeClass; }
+
+#define IMPLEMENT_SERIAL(ClassName, schema)                                                        \
+    CObject* ClassName::CreateObject() { return new ClassName; }                                   \
+    const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, schema, &ClassName::CreateObject};

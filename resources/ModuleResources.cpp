@@ -1,0 +1,13 @@
+#include "resources/ModuleResources.h"
+
+#include "platform/CString.h"
+
+const ModuleResource* FindModuleResource(std::u16string_view name, std::u16string_view type) {
+    for (std::size_t i = 0; i < kModuleResourceCount; ++i) {
+        const ModuleResource& resource = kModuleResources[i];
+        if (CString(resource.name).CompareNoCase(name) == 0 &&
+            CString(resource.type).CompareNoCase(type) == 0)
+            return &resource;
+    }
+    return nullptr;
+}
