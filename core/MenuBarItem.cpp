@@ -4,7 +4,21 @@
 
 IMPLEMENT_SERIAL(CMenuBarItem, 1)
 
-CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) : CObject(other) { *this = other; }
+// Defined here, where the element class is complete, so the array of children can be moved.
+CMenuBarItem::CMenuBarItem(CMenuBarItem&& other) noexcept = default;
+CMenuBarItem& CMenuBarItem::operator=(CMenuBarItem&& other) noexcept = default;
+CMenuBarItem::~CMenuBarItem() = default;
+
+CMenuBarItemArray::CMenuBarItemArray() = default;
+CMenuBarItemArray::CMenuBarItemArray(const CMenuBarItemArray& other) = default;
+CMenuBarItemArray::CMenuBarItemArray(CMenuBarItemArray&& other) noexcept = default;
+CMenuBarItemArray& CMenuBarItemArray::operator=(const CMenuBarItemArray& other) = default;
+CMenuBarItemArray& CMenuBarItemArray::operator=(CMenuBarItemArray&& other) noexcept = default;
+CMenuBarItemArray::~CMenuBarItemArray() = default;
+
+CMenuBarItem::CMenuBarItem(const CMenuBarItem& other) : CObject(other) {
+    *this = other;
+}
 
 CMenuBarItem& CMenuBarItem::operator=(const CMenuBarItem& other) {
     if (this == &other)

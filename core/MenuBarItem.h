@@ -8,6 +8,14 @@ class CMenuBarItem;
 
 class CMenuBarItemArray : public CObject, public CArray<CMenuBarItem> {
 public:
+    // The special members are defined where the element class is complete.
+    CMenuBarItemArray();
+    CMenuBarItemArray(const CMenuBarItemArray& other);
+    CMenuBarItemArray(CMenuBarItemArray&& other) noexcept;
+    CMenuBarItemArray& operator=(const CMenuBarItemArray& other);
+    CMenuBarItemArray& operator=(CMenuBarItemArray&& other) noexcept;
+    ~CMenuBarItemArray() override;
+
     void Serialize(CArchive& ar) override;
 };
 
@@ -17,9 +25,9 @@ public:
     CMenuBarItem() = default;
     CMenuBarItem(const CMenuBarItem& other);
     CMenuBarItem& operator=(const CMenuBarItem& other);
-    CMenuBarItem(CMenuBarItem&&) noexcept = default;
-    CMenuBarItem& operator=(CMenuBarItem&&) noexcept = default;
-    ~CMenuBarItem() override = default;
+    CMenuBarItem(CMenuBarItem&& other) noexcept;
+    CMenuBarItem& operator=(CMenuBarItem&& other) noexcept;
+    ~CMenuBarItem() override;
 
     void Serialize(CArchive& ar) override;
 

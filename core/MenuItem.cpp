@@ -4,7 +4,21 @@
 
 IMPLEMENT_SERIAL(CMenuItem, 1)
 
-CMenuItem::CMenuItem(const CMenuItem& other) : CObject(other) { *this = other; }
+// Defined here, where the element class is complete, so the array of children can be moved.
+CMenuItem::CMenuItem(CMenuItem&& other) noexcept = default;
+CMenuItem& CMenuItem::operator=(CMenuItem&& other) noexcept = default;
+CMenuItem::~CMenuItem() = default;
+
+CMenuItemArray::CMenuItemArray() = default;
+CMenuItemArray::CMenuItemArray(const CMenuItemArray& other) = default;
+CMenuItemArray::CMenuItemArray(CMenuItemArray&& other) noexcept = default;
+CMenuItemArray& CMenuItemArray::operator=(const CMenuItemArray& other) = default;
+CMenuItemArray& CMenuItemArray::operator=(CMenuItemArray&& other) noexcept = default;
+CMenuItemArray::~CMenuItemArray() = default;
+
+CMenuItem::CMenuItem(const CMenuItem& other) : CObject(other) {
+    *this = other;
+}
 
 CMenuItem& CMenuItem::operator=(const CMenuItem& other) {
     if (this == &other)
@@ -30,7 +44,8 @@ bool operator==(const CMenuItem& a, const CMenuItem& b) {
 
 void CMenuItem::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << m_strText << m_strURL << m_strTarget << m_strIcon << static_cast<std::int32_t>(m_bActive);
+        ar << m_strText << m_strURL << m_strTarget << m_strIcon
+           << static_cast<std::int32_t>(m_bActive);
     } else {
         std::int32_t active = 0;
         ar >> m_strText >> m_strURL >> m_strTarget >> m_strIcon >> active;

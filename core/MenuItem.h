@@ -11,6 +11,14 @@ class CMenuItem;
 // The owning, deep-copying array of menu nodes.
 class CMenuItemArray : public CObject, public CArray<CMenuItem> {
 public:
+    // The special members are defined where the element class is complete.
+    CMenuItemArray();
+    CMenuItemArray(const CMenuItemArray& other);
+    CMenuItemArray(CMenuItemArray&& other) noexcept;
+    CMenuItemArray& operator=(const CMenuItemArray& other);
+    CMenuItemArray& operator=(CMenuItemArray&& other) noexcept;
+    ~CMenuItemArray() override;
+
     void Serialize(CArchive& ar) override;
 };
 
@@ -20,9 +28,9 @@ public:
     CMenuItem() = default;
     CMenuItem(const CMenuItem& other);
     CMenuItem& operator=(const CMenuItem& other);
-    CMenuItem(CMenuItem&&) noexcept = default;
-    CMenuItem& operator=(CMenuItem&&) noexcept = default;
-    ~CMenuItem() override = default;
+    CMenuItem(CMenuItem&& other) noexcept;
+    CMenuItem& operator=(CMenuItem&& other) noexcept;
+    ~CMenuItem() override;
 
     void Serialize(CArchive& ar) override;
 
