@@ -90,28 +90,58 @@ void CCorvidaExtension::SetDefaults() {
 
 // ---- Fixed answers of this object kind ----
 
-int CCorvidaExtension::GetVersion() { return kExtensionInterfaceVersion; }
-int CCorvidaExtension::UseDIV() { return 1; }
-int CCorvidaExtension::IncludePngFix() { return 0; }
-int CCorvidaExtension::GetDisplayMode() { return m_nFullWidth; }
-void CCorvidaExtension::SetID(int id) { m_nID = id; }
+int CCorvidaExtension::GetVersion() {
+    return kExtensionInterfaceVersion;
+}
+int CCorvidaExtension::UseDIV() {
+    return 1;
+}
+int CCorvidaExtension::IncludePngFix() {
+    return 0;
+}
+int CCorvidaExtension::GetDisplayMode() {
+    return m_nFullWidth;
+}
+void CCorvidaExtension::SetID(int id) {
+    m_nID = id;
+}
 void CCorvidaExtension::Move(const RECT* rect) {
     if (rect)
         m_rcBounds = *rect;
 }
-void CCorvidaExtension::SetSiteStructure(const char16_t* text) { m_siteTree.Load(CString(text)); }
+void CCorvidaExtension::SetSiteStructure(const char16_t* text) {
+    m_siteTree.Load(CString(text));
+}
 
-CString CCorvidaExtension::GetBkColor() { return {}; }
-CString CCorvidaExtension::GetStartofPageHTML() { return {}; }
-CString CCorvidaExtension::GetUniqueName() { return {}; }
+CString CCorvidaExtension::GetBkColor() {
+    return {};
+}
+CString CCorvidaExtension::GetStartofPageHTML() {
+    return {};
+}
+CString CCorvidaExtension::GetUniqueName() {
+    return {};
+}
 void CCorvidaExtension::SetUniqueName(const char16_t*) {}
-CString CCorvidaExtension::GetBeginOfBodyHTML() { return {}; }
-int CCorvidaExtension::GetAssetCount() { return 0; }
-CString CCorvidaExtension::GetAssetFileName(int) { return {}; }
+CString CCorvidaExtension::GetBeginOfBodyHTML() {
+    return {};
+}
+int CCorvidaExtension::GetAssetCount() {
+    return 0;
+}
+CString CCorvidaExtension::GetAssetFileName(int) {
+    return {};
+}
 void CCorvidaExtension::SetAssetFileName(int, const char16_t*) {}
-CString CCorvidaExtension::GetTheme() { return {}; }
+CString CCorvidaExtension::GetTheme() {
+    return {};
+}
 void CCorvidaExtension::SetRootFolder(const char16_t*) {}
 void CCorvidaExtension::SetSharedFolder(const char16_t*) {}
 void CCorvidaExtension::SetStyleSheet(const char16_t*) {}
-CString CCorvidaExtension::GetEndOfBodyHTML() { return {}; }
-CString CCorvidaExtension::GetBkImage() { return {}; }
+CString CCorvidaExtension::GetEndOfBodyHTML() {
+    return {};
+}
+CString CCorvidaExtension::GetBkImage() {
+    return {};
+}

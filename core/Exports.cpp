@@ -57,7 +57,9 @@ LVX_EXPORT CCorvidaExtension* CreateExtensionObject() {
     return new (std::nothrow) CCorvidaExtension;
 }
 
-LVX_EXPORT void DeleteExtensionObject(CCorvidaExtension* object) { delete object; }
+LVX_EXPORT void DeleteExtensionObject(CCorvidaExtension* object) {
+    delete object;
+}
 
 LVX_EXPORT HBITMAP GetToolbarBitmap() {
     const ModuleResource* resource = FindModuleResource(u"#31813", u"BITMAP");

@@ -13,23 +13,21 @@ template <class Object, class Visit> void ForEachArchivedValue(Object& o, Visit&
     visit(o.m_strFontName);
     for (auto* value : {&o.m_nFontSize, &o.m_nReserved1})
         visit(*value);
-    for (auto* colour : {&o.m_crText, &o.m_crTextHover, &o.m_crTextActive, &o.m_crBackground,
-                         &o.m_crBackgroundHover, &o.m_crBackgroundActive, &o.m_crBorder,
-                         &o.m_crBorderHover, &o.m_crBorderActive, &o.m_crSubText,
-                         &o.m_crSubBackground, &o.m_crSubTextHover, &o.m_crSubBackgroundHover,
-                         &o.m_crSubBorder, &o.m_crSubShadow})
+    for (auto* colour :
+         {&o.m_crText, &o.m_crTextHover, &o.m_crTextActive, &o.m_crBackground,
+          &o.m_crBackgroundHover, &o.m_crBackgroundActive, &o.m_crBorder, &o.m_crBorderHover,
+          &o.m_crBorderActive, &o.m_crSubText, &o.m_crSubBackground, &o.m_crSubTextHover,
+          &o.m_crSubBackgroundHover, &o.m_crSubBorder, &o.m_crSubShadow})
         visit(*colour);
-    for (auto* value : {&o.m_nFontStyle, &o.m_nReserved2, &o.m_nBorderWidth,
-                        &o.m_nSubPaddingLeft, &o.m_nSubPaddingTop, &o.m_nSubPaddingRight,
-                        &o.m_nSubPaddingBottom, &o.m_nPaddingLeft, &o.m_nPaddingTop,
-                        &o.m_nPaddingRight, &o.m_nPaddingBottom, &o.m_nBreakpoint,
-                        &o.m_nMaxHeight})
+    for (auto* value : {&o.m_nFontStyle, &o.m_nReserved2, &o.m_nBorderWidth, &o.m_nSubPaddingLeft,
+                        &o.m_nSubPaddingTop, &o.m_nSubPaddingRight, &o.m_nSubPaddingBottom,
+                        &o.m_nPaddingLeft, &o.m_nPaddingTop, &o.m_nPaddingRight,
+                        &o.m_nPaddingBottom, &o.m_nBreakpoint, &o.m_nMaxHeight})
         visit(*value);
     visit(o.m_strMobileTitle);
-    for (auto* value : {&o.m_nBarHeight, &o.m_nFullWidth, &o.m_nTextAlign,
-                        &o.m_nMobileIconPosition, &o.m_nArrowOffset, &o.m_nIconOffset,
-                        &o.m_nSpacing, &o.m_nBorderRadius, &o.m_nSubBorderRadius,
-                        &o.m_nAppearance})
+    for (auto* value : {&o.m_nBarHeight, &o.m_nFullWidth, &o.m_nTextAlign, &o.m_nMobileIconPosition,
+                        &o.m_nArrowOffset, &o.m_nIconOffset, &o.m_nSpacing, &o.m_nBorderRadius,
+                        &o.m_nSubBorderRadius, &o.m_nAppearance})
         visit(*value);
 }
 

@@ -18,9 +18,9 @@ LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::files
         throw BarFileError(file.string() + ": not a valid bar: " + error.what());
     }
     if (archive.GetRemaining() != 0) {
-        throw BarFileError(file.string() + ": not a valid bar: " +
-                           std::to_string(archive.GetRemaining()) + " unexpected bytes after byte " +
-                           std::to_string(archive.GetPosition()));
+        throw BarFileError(file.string() +
+                           ": not a valid bar: " + std::to_string(archive.GetRemaining()) +
+                           " unexpected bytes after byte " + std::to_string(archive.GetPosition()));
     }
     return object;
 }

@@ -17,7 +17,8 @@ LoadedModule::LoadedModule(const std::filesystem::path& file) : m_file(file) {
     m_handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle) {
         const char* why = ::dlerror();
-        throw ModuleLoadError("cannot load " + file.string() + ": " + (why ? why : "unknown error"));
+        throw ModuleLoadError("cannot load " + file.string() + ": " +
+                              (why ? why : "unknown error"));
     }
     try {
         Resolve(m_handle, "CreateExtensionObject", m_exports.CreateExtensionObject);

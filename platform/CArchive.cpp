@@ -65,7 +65,9 @@ void CArchive::Put(const void* data, std::size_t count) {
     m_out.insert(m_out.end(), p, p + count);
 }
 
-CArchive& CArchive::operator<<(std::int32_t value) { return *this << static_cast<std::uint32_t>(value); }
+CArchive& CArchive::operator<<(std::int32_t value) {
+    return *this << static_cast<std::uint32_t>(value);
+}
 CArchive& CArchive::operator<<(std::uint32_t value) {
     const std::uint8_t bytes[4] = {std::uint8_t(value), std::uint8_t(value >> 8),
                                    std::uint8_t(value >> 16), std::uint8_t(value >> 24)};

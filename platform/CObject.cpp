@@ -4,5 +4,7 @@ namespace {
 const CRuntimeClass kObjectClass = {"CObject", 0xFFFF, nullptr};
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &kObjectClass; }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return &kObjectClass;
+}
 void CObject::Serialize(CArchive&) {}

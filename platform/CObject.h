@@ -30,8 +30,12 @@ protected:
 public:                                                                                            \
     static const CRuntimeClass kRuntimeClass;                                                      \
     static CObject* CreateObject();                                                                \
-    const CRuntimeClass* GetRuntimeClass() const override { return &kRuntimeClass; }
+    const CRuntimeClass* GetRuntimeClass() const override {                                        \
+        return &kRuntimeClass;                                                                     \
+    }
 
 #define IMPLEMENT_SERIAL(ClassName, schema)                                                        \
-    CObject* ClassName::CreateObject() { return new ClassName; }                                   \
+    CObject* ClassName::CreateObject() {                                                           \
+        return new ClassName;                                                                      \
+    }                                                                                              \
     const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, schema, &ClassName::CreateObject};

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 namespace {
-char16_t AsciiLower(char16_t ch) { return (ch >= u'A' && ch <= u'Z') ? ch + (u'a' - u'A') : ch; }
-char16_t AsciiUpper(char16_t ch) { return (ch >= u'a' && ch <= u'z') ? ch - (u'a' - u'A') : ch; }
+char16_t AsciiLower(char16_t ch) {
+    return (ch >= u'A' && ch <= u'Z') ? ch + (u'a' - u'A') : ch;
+}
+char16_t AsciiUpper(char16_t ch) {
+    return (ch >= u'a' && ch <= u'z') ? ch - (u'a' - u'A') : ch;
+}
 
 size_t Clamp(int value, size_t limit) {
     if (value < 0)
@@ -13,7 +17,9 @@ size_t Clamp(int value, size_t limit) {
 }
 } // namespace
 
-bool IsCSpace(char16_t ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); }
+bool IsCSpace(char16_t ch) {
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
 
 void CString::Preallocate(int length) {
     if (length > 0)
@@ -42,8 +48,12 @@ void CString::Append(const char16_t* text, int length) {
         m_text.append(text, static_cast<size_t>(length));
 }
 
-CString CString::Left(int count) const { return CString(m_text.substr(0, Clamp(count, m_text.size()))); }
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Left(int count) const {
+    return CString(m_text.substr(0, Clamp(count, m_text.size())));
+}
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 CString CString::Mid(int first, int count) const {
     size_t from = Clamp(first, m_text.size());
     return CString(m_text.substr(from, Clamp(count, m_text.size() - from)));
@@ -131,7 +141,9 @@ int CString::CompareNoCase(std::u16string_view other) const {
     return m_text.size() < other.size() ? -1 : 1;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 CString& CString::TrimLeft() {
     auto first = std::find_if_not(m_text.begin(), m_text.end(), IsCSpace);
     m_text.erase(m_text.begin(), first);
@@ -143,10 +155,18 @@ CString& CString::TrimRight() {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.str() + b.str()); }
-CString operator+(const CString& a, const char16_t* b) { return CString(a.str() + (b ? b : u"")); }
-CString operator+(const char16_t* a, const CString& b) { return CString((a ? a : u"") + b.str()); }
-CString operator+(const CString& a, char16_t b) { return CString(a.str() + b); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.str() + b.str());
+}
+CString operator+(const CString& a, const char16_t* b) {
+    return CString(a.str() + (b ? b : u""));
+}
+CString operator+(const char16_t* a, const CString& b) {
+    return CString((a ? a : u"") + b.str());
+}
+CString operator+(const CString& a, char16_t b) {
+    return CString(a.str() + b);
+}
 
 std::string ToUtf8(std::u16string_view text) {
     std::string out;

@@ -72,5 +72,6 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
-    WriteFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    WriteFileAtomically(file,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
