@@ -1,6 +1,6 @@
 #include "core/MenuBarItem.h"
 
-#include "platform/CArchive.h"
+#include "platform/CArchiveArray.h"
 
 IMPLEMENT_SERIAL(CMenuBarItem, 1)
 
@@ -76,15 +76,5 @@ void CMenuBarItem::Serialize(CArchive& ar) {
 }
 
 void CMenuBarItemArray::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar.WriteCount(static_cast<std::uint32_t>(GetSize()));
-        for (CMenuBarItem& item : *this)
-            item.Serialize(ar);
-        return;
-    }
-    const std::uint32_t count = ar.ReadCount();
-    ar.CheckCount(count, kMinMenuBarItemBytes);
-    SetSize(static_cast<int>(count));
-    for (CMenuBarItem& item : *this)
-        item.Serialize(ar);
+    SerializeArray(ar, *this, kMinMenuBarItemBytes);
 }

@@ -1,6 +1,6 @@
 #include "core/MenuItem.h"
 
-#include "platform/CArchive.h"
+#include "platform/CArchiveArray.h"
 
 IMPLEMENT_SERIAL(CMenuItem, 1)
 
@@ -55,15 +55,5 @@ void CMenuItem::Serialize(CArchive& ar) {
 }
 
 void CMenuItemArray::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar.WriteCount(static_cast<std::uint32_t>(GetSize()));
-        for (CMenuItem& item : *this)
-            item.Serialize(ar);
-        return;
-    }
-    const std::uint32_t count = ar.ReadCount();
-    ar.CheckCount(count, kMinMenuItemBytes);
-    SetSize(static_cast<int>(count));
-    for (CMenuItem& item : *this)
-        item.Serialize(ar);
+    SerializeArray(ar, *this, kMinMenuItemBytes);
 }

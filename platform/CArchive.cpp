@@ -120,12 +120,26 @@ std::uint32_t CArchive::ReadCount() {
 }
 
 void CArchive::CheckCount(std::uint32_t count, std::size_t minBytesEach) const {
+    if (count > static_cast<std::uint32_t>(INT32_MAX)) {
+        throw CArchiveException(CArchiveException::badData, m_pos,
+                                "claims " + std::to_string(count) + " entries at byte " +
+                                    std::to_string(m_pos) + ", more than any list holds");
+    }
     if (static_cast<std::uint64_t>(count) * minBytesEach > GetRemaining()) {
         throw CArchiveException(CArchiveException::endOfFile, m_pos,
                                 "claims " + std::to_string(count) + " entries at byte " +
                                     std::to_string(m_pos) + " but only " +
                                     std::to_string(GetRemaining()) + " bytes follow");
     }
+}
+
+void CArchive::EnterNested() {
+    if (m_loading && m_depth >= kMaxNesting) {
+        throw CArchiveException(CArchiveException::badData, m_pos,
+                                "nests deeper than " + std::to_string(kMaxNesting) +
+                                    " levels at byte " + std::to_string(m_pos));
+    }
+    ++m_depth;
 }
 
 CArchive& CArchive::operator<<(const CString& value) {

@@ -55,8 +55,15 @@ public:
     void WriteCount(std::uint32_t count);
     std::uint32_t ReadCount();
     // Raises endOfFile unless `count` elements of at least `minBytesEach` bytes
-    // each could still follow: the guard to call before sizing a container.
+    // each could still follow, and badData when `count` is beyond what an
+    // int-indexed container holds: the guard to call before sizing one.
     void CheckCount(std::uint32_t count, std::size_t minBytesEach) const;
+
+    // How deeply nested values (a menu inside a menu item) may go when loading.
+    // Deeper raises badData, so a crafted archive cannot exhaust the stack.
+    static constexpr int kMaxNesting = 1000;
+    void EnterNested();
+    void LeaveNested() { --m_depth; }
 
     std::size_t GetPosition() const { return m_loading ? m_pos : m_out.size(); }
     std::size_t GetRemaining() const { return m_loading ? m_in.size() - m_pos : 0; }
@@ -74,6 +81,7 @@ private:
     std::vector<std::uint8_t> m_fileBytes; // a loaded file's contents
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
+    int m_depth = 0;
     std::vector<std::uint8_t> m_out;
     std::filesystem::path m_storeFile;
 };

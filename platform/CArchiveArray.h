@@ -1,0 +1,45 @@
+// The archive form of an owning array of serializable elements: the count,
+// then each element's own form.
+#pragma once
+
+#include "platform/CArchive.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Keeps an archive's nesting depth for the lifetime of one nested value.
+class CArchiveNestingScope {
+public:
+    explicit CArchiveNestingScope(CArchive& ar) : m_ar(ar) { m_ar.EnterNested(); }
+    ~CArchiveNestingScope() { m_ar.LeaveNested(); }
+    CArchiveNestingScope(const CArchiveNestingScope&) = delete;
+    CArchiveNestingScope& operator=(const CArchiveNestingScope&) = delete;
+
+private:
+    CArchive& m_ar;
+};
+
+// Stores or loads `array`. Loading sizes the array to the count read (surplus
+// elements destroyed), and each element reads itself in place. Elements beyond
+// the old size are added one at a time as they are read, so the memory a load
+// takes follows the bytes actually present, not the counts an archive claims:
+// nested claims could otherwise multiply into far more than the file holds.
+template <class Array> void SerializeArray(CArchive& ar, Array& array, std::size_t minBytesEach) {
+    CArchiveNestingScope nesting(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<std::uint32_t>(array.GetSize()));
+        for (auto& element : array)
+            element.Serialize(ar);
+        return;
+    }
+    const std::uint32_t count = ar.ReadCount();
+    ar.CheckCount(count, minBytesEach);
+    const int size = static_cast<int>(count);
+    if (array.GetSize() > size)
+        array.SetSize(size);
+    for (int i = 0; i < size; ++i) {
+        if (i == array.GetSize())
+            array.SetSize(i + 1);
+        array[i].Serialize(ar);
+    }
+}
