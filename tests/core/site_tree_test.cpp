@@ -1,0 +1,182 @@
+// The site structure reader: the tree it builds, its attribute and text rules,
+// and the tag scanner on its own.
+#include "core/CorvidaExtension.h"
+#include "core/SiteTree.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+std::vector<CSiteNode*> Children(const CSiteTree& tree, CSiteNode& node) {
+    std::vector<CSiteNode*> children;
+    for (CSiteNode* child = tree.GetFirstChild(&node); child; child = tree.GetNextChild(&node))
+        children.push_back(child);
+    return children;
+}
+
+TEST(SiteTreeLoad, AnEmptyTextLeavesAnEmptyTree) {
+    CSiteTree tree;
+    EXPECT_EQ(tree.Load(u""), 1);
+    EXPECT_TRUE(tree.m_root.m_strName.IsEmpty());
+    EXPECT_EQ(tree.GetFirstChild(&tree.m_root), nullptr);
+    EXPECT_EQ(tree.m_pCurrent, &tree.m_root);
+}
+
+TEST(SiteTreeLoad, BuildsFoldersPagesAndBookmarksAfterADeclarationAndAComment) {
+    CSiteTree tree;
+    tree.Load(u"<?xml version=\"1.0\"?>\r\n<!-- the project -->\r\n"
+              u"<site>\r\n"
+              u"  <folder name=\"Products\">\r\n"
+              u"    <page name=\"Lamps\" url=\"lamps.html\"/>\r\n"
+              u"  </folder>\r\n"
+              u"  <page name=\"Home\" url=\"index.html\" current_page=\"true\">\r\n"
+              u"    <bookmark name=\"top\" />\r\n"
+              u"  </page>\r\n"
+              u"</site>\r\n");
+    EXPECT_EQ(tree.m_root.m_strName, u"site");
+    EXPECT_EQ(tree.m_pCurrent, &tree.m_root);
+    const auto top = Children(tree, tree.m_root);
+    ASSERT_EQ(top.size(), 2u);
+
+    EXPECT_EQ(top[0]->m_strName, u"folder");
+    EXPECT_EQ(top[0]->GetAttribute(u"name"), u"Products");
+    EXPECT_EQ(top[0]->m_pParent, &tree.m_root);
+    const auto folder = Children(tree, *top[0]);
+    ASSERT_EQ(folder.size(), 1u);
+    EXPECT_EQ(folder[0]->GetAttribute(u"url"), u"lamps.html");
+    EXPECT_EQ(folder[0]->m_strAttributes, u"name=\"Lamps\" url=\"lamps.html\"");
+
+    EXPECT_EQ(top[1]->GetAttribute(u"current_page"), u"true");
+    EXPECT_EQ(top[1]->GetAttribute(u"Current_Page"), u""); // exact-case lookup
+    const auto page = Children(tree, *top[1]);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0]->m_strName, u"bookmark");
+    EXPECT_EQ(page[0]->GetAttribute(u"name"), u"top");
+}
+
+TEST(SiteTreeLoad, AnElementsTextIsTheLastRunOfDataWhileItWasCurrent) {
+    CSiteTree tree;
+    tree.Load(u"<site> first <page>  inside  </page> after </site>");
+    EXPECT_EQ(tree.m_root.m_strText, u"after");
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strText, u"inside");
+}
+
+TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
+    struct Case {
+        const char16_t* tag;
+        std::vector<std::pair<const char16_t*, const char16_t*>> attributes;
+    };
+    const Case cases[] = {
+        {u"<page name=\"A &amp; B\"/>", {{u"name", u"A &amp; B"}}},
+        {u"<page name = \" spaced \" >", {{u"name", u" spaced "}}},
+        {u"<page checked name=\"x\"/>", {{u"checked name", u"x"}}},
+        // A value without quotes takes the next quoted value; the owner gets nothing.
+        {u"<page a=1 b=\"2\" c=\"3\">", {{u"a", u"2"}, {u"c", u"3"}}},
+        {u"<page a=\"1\" b=2>", {{u"a", u"1"}, {u"b", u""}}},
+        {u"<page a=\"open>", {{u"a", u"open"}}},
+        {u"<page a='single'>", {{u"a", u""}}},
+        {u"<page a=\"1\" a=\"2\">", {{u"a", u"2"}}},
+    };
+    for (const Case& c : cases) {
+        CSiteTree tree;
+        tree.Load(c.tag);
+        const CSiteNode& node = tree.m_root;
+        EXPECT_EQ(node.m_mapAttributes.GetCount(), static_cast<int>(c.attributes.size()))
+            << ToUtf8(c.tag);
+        for (const auto& [name, value] : c.attributes)
+            EXPECT_EQ(node.GetAttribute(name), value) << ToUtf8(c.tag) << " " << ToUtf8(name);
+    }
+}
+
+TEST(SiteTreeLoad, ATabAfterTheNameMakesTheWholeTagItsName) {
+    CSiteTree tree;
+    tree.Load(u"<page\tname=\"x\">");
+    EXPECT_EQ(tree.m_root.m_strName, u"page\tname=\"x\"");
+    EXPECT_TRUE(tree.m_root.m_mapAttributes.IsEmpty());
+}
+
+TEST(SiteTreeLoad, ASecondTopLevelElementBecomesAChildOfTheRoot) {
+    CSiteTree tree;
+    tree.Load(u"<site></site><page name=\"late\"/>");
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 1u);
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->GetAttribute(u"name"), u"late");
+}
+
+TEST(SiteTreeLoad, LoadingAgainReplacesTheTreeButTheRootKeepsOldAttributes) {
+    CSiteTree tree;
+    tree.Load(u"<site a=\"1\" b=\"2\"><page/><page/></site>");
+    tree.Load(u"<project b=\"3\"><folder/></project>");
+    EXPECT_EQ(tree.m_root.m_strName, u"project");
+    EXPECT_EQ(tree.m_root.m_listChildren.size(), 1u);
+    EXPECT_EQ(tree.m_root.GetAttribute(u"a"), u"1");
+    EXPECT_EQ(tree.m_root.GetAttribute(u"b"), u"3");
+    EXPECT_EQ(tree.m_strSource, u"<project b=\"3\"><folder/></project>");
+}
+
+TEST(SiteTreeLoad, UnbalancedAndDeeplyNestedInputIsHarmless) {
+    CSiteTree tree;
+    tree.Load(u"</a></b><site><page>");
+    EXPECT_EQ(tree.m_root.m_strName, u"site");
+    EXPECT_EQ(tree.m_pCurrent, tree.m_root.m_listChildren[0].get());
+
+    // Every node nests in the one before: deleting them must not recurse.
+    CString deep;
+    for (int i = 0; i < 200000; ++i)
+        deep += u"<n>";
+    tree.Load(deep);
+    tree.Reset();
+    EXPECT_TRUE(tree.m_root.m_listChildren.empty());
+}
+
+TEST(SiteTreeCursor, WalksEachNodesChildrenAndNestsAcrossNodes) {
+    CSiteTree tree;
+    tree.Load(u"<s><f><p/><p/></f><g/></s>");
+    CSiteNode* f = tree.GetFirstChild(&tree.m_root);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Children(tree, *f).size(), 2u); // a walk of another node in between
+    CSiteNode* g = tree.GetNextChild(&tree.m_root);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_strName, u"g");
+    EXPECT_EQ(tree.GetNextChild(&tree.m_root), nullptr);
+    EXPECT_EQ(tree.GetFirstChild(g), nullptr);
+    EXPECT_EQ(tree.GetNextChild(g), nullptr);
+}
+
+TEST(SiteTreeParseTag, ReturnsTheKindAndTheInnerText) {
+    struct Case {
+        const char16_t* tag;
+        int kind;
+        const char16_t* inner;
+    };
+    const Case cases[] = {
+        {u"", -1, u""},
+        {u"<?xml version=\"1.0\"?>", -1, u""},
+        {u"<!-- note -->", -1, u""},
+        {u"<!DOCTYPE site>", -1, u""},
+        {u"<page name=\"a\" url=\"b\">", 0, u"page name=\"a\" url=\"b\""},
+        {u"<bookmark name=\"top\"/>", 2, u"bookmark name=\"top\""},
+        {u"</page>", 1, u"page"},
+        {u"<a href=\"x/y\">", 0, u"a href=\"x/y\""},
+        {u"<br/>", 2, u"br"},
+        {u"</>", 2, u""},
+        {u">", 0, u""},
+    };
+    CSiteTree tree;
+    for (const Case& c : cases) {
+        CString inner = u"stale";
+        EXPECT_EQ(tree.ParseTag(c.tag, inner), c.kind) << ToUtf8(c.tag);
+        if (c.kind != -1)
+            EXPECT_EQ(inner, c.inner) << ToUtf8(c.tag);
+    }
+}
+
+TEST(SiteTreeExtension, SetSiteStructureLoadsTheObjectsTree) {
+    CCorvidaExtension bar;
+    bar.SetSiteStructure(u"<site><page name=\"Home\"/></site>");
+    ASSERT_EQ(bar.m_siteTree.m_root.m_listChildren.size(), 1u);
+    bar.SetSiteStructure(nullptr);
+    EXPECT_TRUE(bar.m_siteTree.m_root.m_listChildren.empty());
+}
+
+} // namespace
