@@ -10,7 +10,6 @@ void CCorvidaExtension::SetURL(int, const char16_t*) {}
 CString CCorvidaExtension::GetDocumentReadyScript() { return {}; }
 void CCorvidaExtension::IncludeResource(CStringArray&) {}
 void CCorvidaExtension::SetPublishFolders(CStringArray& folders) { m_aPublishFolders = folders; }
-CString CCorvidaExtension::GetCSS() { return {}; }
 void CCorvidaExtension::IncludeFonts(CStringArray&) {}
 CString CCorvidaExtension::GetRealURL(const char16_t* link) { return CString(link); }
 CString CCorvidaExtension::GetPublishSubFolder(const char16_t*) { return {}; }

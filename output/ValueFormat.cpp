@@ -1,15 +1,8 @@
 #include "output/ValueFormat.h"
 
-#include <cstdio>
+#include <string_view>
 
 namespace {
-CString FromAscii(const char* text) {
-    CString result;
-    for (; *text; ++text)
-        result += static_cast<char16_t>(*text);
-    return result;
-}
-
 struct FontPixelRow {
     int maxPoints;
     const char16_t* pixels;
@@ -24,9 +17,23 @@ constexpr FontPixelRow kFontPixelRows[] = {
 } // namespace
 
 CString FormatInt(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    return FromAscii(buffer);
+    return FormatLong(value);
+}
+
+CString FormatLong(long long value) {
+    // Written by hand: the C library's formatting would be the cost of the
+    // whole stylesheet, and no locale should touch generated text.
+    char16_t digits[24];
+    char16_t* first = digits + sizeof digits / sizeof digits[0];
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = u'-';
+    return CString(std::u16string_view(first, digits + sizeof digits / sizeof digits[0] - first));
 }
 
 CString FormatFontPixels(int points) {
@@ -36,14 +43,18 @@ CString FormatFontPixels(int points) {
     }
     // Beyond the table (the Style page offers 80 and 96 points) the same
     // conversion continues: points times 4/3, rounded.
-    return FormatInt(static_cast<int>((static_cast<long long>(points) * 4 + 1) / 3));
+    return FormatLong((static_cast<long long>(points) * 4 + 1) / 3);
 }
 
 CString FormatColor(COLORREF colour) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour),
-                  GetBValue(colour));
-    return FromAscii(buffer);
+    static constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+    const int bytes[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    char16_t text[7] = {u'#'};
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = kHexDigits[bytes[i] >> 4];
+        text[2 + 2 * i] = kHexDigits[bytes[i] & 0xF];
+    }
+    return CString(std::u16string_view(text, 7));
 }
 
 CString FormatBackground(COLORREF colour) {
@@ -51,8 +62,25 @@ CString FormatBackground(COLORREF colour) {
 }
 
 CString FormatRgba(COLORREF colour, int percent) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "rgba(%d,%d,%d,%0.2f)", GetRValue(colour),
-                  GetGValue(colour), GetBValue(colour), percent * 0.01);
-    return FromAscii(buffer);
+    // The alpha is percent / 100 in two decimals ("%0.2f" of percent * 0.01),
+    // written by hand because "%f" takes its decimal point from the locale
+    // the host process runs in.
+    const long long wide = percent;
+    const unsigned long long magnitude = wide < 0 ? 0ULL - wide : wide;
+    const unsigned hundredths = static_cast<unsigned>(magnitude % 100);
+    CString text(u"rgba(");
+    text += FormatInt(GetRValue(colour));
+    text += u',';
+    text += FormatInt(GetGValue(colour));
+    text += u',';
+    text += FormatInt(GetBValue(colour));
+    text += u',';
+    if (wide < 0)
+        text += u'-';
+    text += FormatLong(static_cast<long long>(magnitude / 100));
+    text += u'.';
+    text += static_cast<char16_t>(u'0' + hundredths / 10);
+    text += static_cast<char16_t>(u'0' + hundredths % 10);
+    text += u')';
+    return text;
 }

@@ -9,11 +9,14 @@ inline constexpr COLORREF kTransparentColor = 0xFF000000;
 
 // Decimal text of a signed integer, as "%d" writes it.
 CString FormatInt(int value);
+// The same for values computed wider than a setting, so that none overflows.
+CString FormatLong(long long value);
 // A size in points as the CSS pixel text of the conversion table (no unit).
 CString FormatFontPixels(int points);
 // "#RRGGBB" with upper-case digits; the top byte is ignored.
 CString FormatColor(COLORREF colour);
 // "transparent" for the transparent colour, otherwise FormatColor.
 CString FormatBackground(COLORREF colour);
-// "rgba(r,g,b,a.aa)" with the alpha taken from a percentage.
+// "rgba(r,g,b,a.aa)" with the alpha taken from a percentage; the decimal
+// point is always ".", whatever the process locale says.
 CString FormatRgba(COLORREF colour, int percent);
