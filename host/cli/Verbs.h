@@ -18,3 +18,5 @@ struct VerbContext {
 };
 
 void AddNewVerb(CLI::App& app, VerbContext& context);
+void AddExportVerb(CLI::App& app, VerbContext& context);
+void AddImportVerb(CLI::App& app, VerbContext& context);
