@@ -1,0 +1,41 @@
+// Runs the lumivex command as a user would and collects what it printed.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `arguments` is passed to the shell as written, so quote what needs it.
+inline CliResult RunCli(const std::string& arguments) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string tag = std::to_string(::getpid());
+    const auto out = dir / ("lumivex-cli-out-" + tag);
+    const auto err = dir / ("lumivex-cli-err-" + tag);
+    const std::string command = std::string(LUMIVEX_CLI_PATH) + " " + arguments + " >" +
+                                out.string() + " 2>" + err.string();
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadWholeFile(out);
+    result.err = ReadWholeFile(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return result;
+}
