@@ -1,0 +1,54 @@
+// Reads arbitrary text as a site structure: the first byte chooses how the
+// rest is taken (even: UTF-8, odd: UTF-16 little-endian code units). The reader
+// never fails; afterwards every node's parent must own it and the cursor walk
+// must visit exactly the node's children.
+#include "core/SiteTree.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace {
+CString Decode(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return {};
+    if ((data[0] & 1) == 0)
+        return FromUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::u16string text;
+    for (std::size_t i = 1; i + 1 < size; i += 2)
+        text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    return CString(std::move(text));
+}
+
+void Check(const CSiteTree& tree, CSiteNode& root) {
+    std::vector<CSiteNode*> pending = {&root};
+    while (!pending.empty()) {
+        CSiteNode* node = pending.back();
+        pending.pop_back();
+        std::size_t walked = 0;
+        for (CSiteNode* child = tree.GetFirstChild(node); child; child = tree.GetNextChild(node)) {
+            if (child->m_pParent != node || walked >= node->m_listChildren.size() ||
+                node->m_listChildren[walked].get() != child)
+                __builtin_trap();
+            ++walked;
+            pending.push_back(child);
+        }
+        if (walked != node->m_listChildren.size())
+            __builtin_trap();
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CSiteTree tree;
+    const CString text = Decode(data, size);
+    if (tree.Load(text) != 1)
+        __builtin_trap();
+    Check(tree, tree.m_root);
+    CString inner;
+    (void)tree.ParseTag(text, inner);
+    tree.Load(text.Left(text.GetLength() / 2)); // a second load replaces the first
+    Check(tree, tree.m_root);
+    return 0;
+}
