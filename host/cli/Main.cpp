@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     };
 
     using AddVerb = void (*)(CLI::App&, VerbContext&);
-    for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb})
+    for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb})
         add(app, context);
 
     try {
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        app.exit(error);
+        // One line, like every other failure; --help has the details.
+        std::cerr << "lumivex: " << error.what() << " (see lumivex --help)\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "lumivex: " << error.what() << '\n';

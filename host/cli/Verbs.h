@@ -20,3 +20,4 @@ struct VerbContext {
 void AddNewVerb(CLI::App& app, VerbContext& context);
 void AddExportVerb(CLI::App& app, VerbContext& context);
 void AddImportVerb(CLI::App& app, VerbContext& context);
+void AddPublishVerb(CLI::App& app, VerbContext& context);

@@ -1,0 +1,99 @@
+#include "host/cli/Verbs.h"
+#include "host/publish/DemoPage.h"
+#include "host/publish/HostBreakpoints.h"
+#include "host/publish/HostFiles.h"
+#include "host/publish/PublishFolders.h"
+#include "host/publish/PublishRoad.h"
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+struct PublishArguments {
+    std::string bar;
+    std::string outDir;
+    std::string site;
+    std::vector<std::string> folders;
+    int id = 1;
+    std::string breakpoints;
+    int pageWidth = 1024;
+    bool demo = false;
+};
+
+std::vector<int> ParseBreakpointList(const std::string& list) {
+    std::vector<int> keys;
+    std::stringstream stream(list);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        std::size_t used = 0;
+        int key = 0;
+        try {
+            key = std::stoi(item, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != item.size())
+            throw CLI::ValidationError("--breakpoints",
+                                       "\"" + item + "\" is not a width in pixels");
+        keys.push_back(key);
+    }
+    return keys;
+}
+} // namespace
+
+void AddPublishVerb(CLI::App& app, VerbContext& context) {
+    auto* verb = app.add_subcommand(
+        "publish", "Publish a page with the bar into OUTDIR (OUTDIR/index.html and its files).");
+    auto args = std::make_shared<PublishArguments>();
+    verb->add_option("BAR", args->bar, "bar file (with --demo: optional, the default bar)");
+    verb->add_option("OUTDIR", args->outDir,
+                     std::string("folder to publish into (with --demo: optional, ") + kDemoOutDir +
+                         ")");
+    verb->add_option("--site", args->site, "site structure file; the bar's pages and links")
+        ->type_name("SITE");
+    verb->add_option("--folder", args->folders,
+                     "publish folder EXT|SUBFOLDER, repeatable; replaces the default table "
+                     "js|js css|css ttf|fonts woff|fonts woff2|fonts eot|fonts otf|fonts")
+        ->type_name("EXT|SUBFOLDER");
+    verb->add_option("--id", args->id, "object id; the page calls the bar Lumivex<ID>")
+        ->check(CLI::NonNegativeNumber);
+    verb->add_option("--breakpoints", args->breakpoints,
+                     "host breakpoints narrower than the page, widths in px, e.g. 768,480")
+        ->type_name("KEY,...");
+    verb->add_option("--page-width", args->pageWidth,
+                     "the page's width in px, its widest breakpoint")
+        ->check(CLI::PositiveNumber);
+    verb->add_flag("--demo", args->demo, "a sample page with some text; BAR and OUTDIR optional");
+
+    verb->callback([&context, args] {
+        if (!args->demo && (args->bar.empty() || args->outDir.empty()))
+            throw CLI::RequiredError("BAR and OUTDIR");
+        PublishRequest request;
+        if (!args->bar.empty())
+            request.barFile = args->bar;
+        request.outDir = args->outDir.empty() ? kDemoOutDir : args->outDir;
+        if (!args->site.empty())
+            request.siteFile = args->site;
+        if (!args->folders.empty())
+            request.folders = args->folders;
+        request.id = args->id;
+        request.breakpoints = ParseBreakpointList(args->breakpoints);
+        request.pageWidth = args->pageWidth;
+        request.nodeModules = NodeModulesFolder();
+        if (args->demo) {
+            request.title = DemoTitle();
+            request.bodyHtml = DemoBodyHtml();
+        }
+        PublishResult result;
+        try {
+            result = PublishPage(context.module(), request);
+        } catch (const BreakpointError& error) {
+            throw CLI::ValidationError("--breakpoints", error.what());
+        } catch (const PublishFolderError& error) {
+            throw CLI::ValidationError("--folder", error.what());
+        }
+        for (const std::string& warning : result.warnings)
+            std::cerr << "lumivex: warning: " << warning << '\n';
+        std::cout << std::filesystem::absolute(result.page).lexically_normal().string() << '\n';
+    });
+}

@@ -1,0 +1,43 @@
+#include "host/publish/HostBreakpoints.h"
+
+#include <algorithm>
+#include <functional>
+
+std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narrower) {
+    if (pageWidth <= 0)
+        throw BreakpointError("the page width must be a positive number of pixels");
+    std::sort(narrower.begin(), narrower.end(), std::greater<>());
+    for (std::size_t i = 0; i < narrower.size(); ++i) {
+        int key = narrower[i];
+        if (key <= 0)
+            throw BreakpointError("breakpoint " + std::to_string(key) +
+                                  " must be a positive number of pixels");
+        if (key >= pageWidth)
+            throw BreakpointError("breakpoint " + std::to_string(key) +
+                                  " must be narrower than the page width " +
+                                  std::to_string(pageWidth));
+        if (i > 0 && narrower[i - 1] == key)
+            throw BreakpointError("breakpoint " + std::to_string(key) + " is given twice");
+    }
+
+    std::vector<int> keys{pageWidth};
+    keys.insert(keys.end(), narrower.begin(), narrower.end());
+    std::vector<HostBreakpoint> plan;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        bool widest = i == 0;
+        bool narrowest = i + 1 == keys.size();
+        std::string lower =
+            narrowest ? std::string() : "(min-width: " + std::to_string(keys[i + 1] + 1) + "px)";
+        std::string upper =
+            widest ? std::string() : "(max-width: " + std::to_string(keys[i]) + "px)";
+        std::string condition;
+        if (lower.empty() && upper.empty())
+            condition = "all";
+        else if (lower.empty() || upper.empty())
+            condition = lower + upper;
+        else
+            condition = lower + " and " + upper;
+        plan.push_back({keys[i], "@media " + condition});
+    }
+    return plan;
+}

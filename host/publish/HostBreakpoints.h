@@ -1,0 +1,25 @@
+// The host's responsive breakpoints. A key is a window width in pixels: the
+// page's own width is the widest breakpoint, and every narrower breakpoint
+// holds the layout for windows up to its width. Each breakpoint's rules are
+// wrapped in a media condition covering exactly its range of widths, so no
+// two breakpoints apply at once and their order in the page does not matter.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct HostBreakpoint {
+    int key;                    // the width handed to LoadBreakpointData and GetBreakPointCSS
+    std::string mediaCondition; // "@media (min-width: 481px) and (max-width: 768px)"
+};
+
+class BreakpointError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// From the widest (the page width) to the narrowest. Throws BreakpointError
+// when the page width is not positive or a breakpoint is not narrower than
+// the page, not positive, or given twice.
+std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narrower);
