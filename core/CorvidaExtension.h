@@ -74,6 +74,8 @@ public:
     int GetURLCountMenu(CMenuItem* node);
     CMenuItem* GetMenuItem(int index, int& counter, CMenuItem* parent);
     void StoreBreakpointData();
+    // Sets the pixels of the small downward triangle beside a drop-down button's text.
+    void DrawCaret(CDC* dc, int x, int y, COLORREF colour);
 
     // ---- Settings, in declaration order ----
     RECT m_rcBounds;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     };
 
     using AddVerb = void (*)(CLI::App&, VerbContext&);
-    for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb})
+    for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb, AddPreviewVerb})
         add(app, context);
 
     try {

@@ -21,3 +21,4 @@ void AddNewVerb(CLI::App& app, VerbContext& context);
 void AddExportVerb(CLI::App& app, VerbContext& context);
 void AddImportVerb(CLI::App& app, VerbContext& context);
 void AddPublishVerb(CLI::App& app, VerbContext& context);
+void AddPreviewVerb(CLI::App& app, VerbContext& context);

@@ -1,0 +1,34 @@
+// Drawing a bar off-screen through its Draw operation, as the designer's
+// editor does: for pictures of the bar and for the height drawing measures.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+class CCorvidaExtension;
+
+class BarPreviewError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Makes drawing possible in this process: a GUI application (off-screen when
+// there is no display) with the Font Awesome web font of the installed npm
+// package ($LUMIVEX_NODE_MODULES when set) registered. Safe to call often.
+void PrepareBarDrawing();
+
+// Draws the bar `width` pixels wide on a scratch surface and returns the row
+// height the drawing measured, which it also leaves in m_nBarHeight.
+int MeasureBarHeight(CCorvidaExtension& bar, int width);
+
+struct BarPictureSize {
+    int width = 900;
+    int height = 0; // 0: the bar's minimum height
+    int dpi = 96;
+};
+
+// Draws the bar over a white page of the given size and writes it as a PNG
+// file; returns the measured row height. Throws BarPreviewError for a size out
+// of range or a file that cannot be written.
+int WriteBarPicture(CCorvidaExtension& bar, const BarPictureSize& size,
+                    const std::filesystem::path& png);

@@ -1,0 +1,274 @@
+#include "platform/CDC.h"
+
+#include "platform/FontData.h"
+#include "platform/GuiApplication.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+QColor ToQColor(COLORREF colour) {
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+QRect NormalisedRect(int left, int top, int right, int bottom) {
+    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                 QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+}
+
+// Drops the single ampersands that mark mnemonics; "&&" stands for one.
+QString WithoutPrefixes(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&')
+                out += u'&';
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+struct CDC::Painter {
+    QPainter painter;
+    // Held, so a later font cannot take its address and be mistaken for it.
+    std::shared_ptr<FontData> fontOnPainter;
+};
+
+CDC::CDC(QImage& image, int dpi)
+    : m_image(&image), m_dpi(dpi > 0 ? dpi : 96), m_font(CFont::FromStockObject(DEFAULT_GUI_FONT)),
+      m_pen(CPen::DefaultPen()), m_brush(CBrush::DefaultBrush()), m_fontData(m_font->Data()) {
+    EnsureGuiApplication();
+    m_painter = std::make_unique<Painter>();
+    m_painter->painter.begin(m_image);
+    m_painter->painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter->painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+CDC::~CDC() {
+    m_painter->painter.end();
+}
+
+std::unique_ptr<CDC> CDC::CreateScreenDC() {
+    EnsureGuiApplication();
+    int dpi = 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dpi = static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+    auto image = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    image->fill(Qt::white);
+    auto dc = std::make_unique<CDC>(*image, dpi);
+    dc->m_ownedImage = std::move(image);
+    return dc;
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    if (index == LOGPIXELSX || index == LOGPIXELSY)
+        return m_dpi;
+    return 0;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    if (!font || !font->IsCreated())
+        return nullptr;
+    CFont* previous = m_font;
+    m_font = font;
+    m_fontData = font->Data();
+    return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    if (!pen || !pen->IsCreated())
+        return nullptr;
+    CPen* previous = m_pen;
+    m_pen = pen;
+    m_penStyle = pen->Style();
+    m_penWidth = pen->Width();
+    m_penColour = pen->Colour();
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    if (!brush || !brush->IsCreated())
+        return nullptr;
+    CBrush* previous = m_brush;
+    m_brush = brush;
+    m_brushHollow = brush->IsHollow();
+    m_brushColour = brush->Colour();
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour) {
+    return std::exchange(m_textColour, colour);
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour) {
+    return std::exchange(m_bkColour, colour);
+}
+
+int CDC::SetBkMode(int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE)
+        return 0;
+    return std::exchange(m_bkMode, mode);
+}
+
+int CDC::SelectClipRgn(const CRgn* region) {
+    if (region && !region->IsCreated())
+        return RGN_ERROR;
+    m_hasClip = region != nullptr;
+    if (region)
+        m_clip = region->Bounds();
+    ApplyClip();
+    RECT box;
+    return GetClipBox(&box);
+}
+
+void CDC::ApplyClip() {
+    QPainter& painter = m_painter->painter;
+    if (!m_hasClip) {
+        painter.setClipping(false);
+        return;
+    }
+    painter.setClipRect(NormalisedRect(m_clip.left, m_clip.top, m_clip.right, m_clip.bottom),
+                        Qt::ReplaceClip);
+}
+
+int CDC::GetClipBox(RECT* rect) const {
+    RECT box{0, 0, m_image->width(), m_image->height()};
+    if (m_hasClip) {
+        box.left = std::max(box.left, m_clip.left);
+        box.top = std::max(box.top, m_clip.top);
+        box.right = std::min(box.right, m_clip.right);
+        box.bottom = std::min(box.bottom, m_clip.bottom);
+    }
+    if (box.right <= box.left || box.bottom <= box.top) {
+        box = {};
+        if (rect)
+            *rect = box;
+        return NULLREGION;
+    }
+    if (rect)
+        *rect = box;
+    return SIMPLEREGION;
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF colour) {
+    if (!rect)
+        return;
+    FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+                  colour);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
+    if (cx == 0 || cy == 0)
+        return;
+    m_painter->painter.fillRect(NormalisedRect(x, y, x + cx, y + cy), ToQColor(colour));
+}
+
+void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight) {
+    FillSolidRect(x, y, cx - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, cy - 1, topLeft);
+    FillSolidRect(x + cx, y, -1, cy, bottomRight);
+    FillSolidRect(x, y + cy, cx, -1, bottomRight);
+}
+
+BOOL CDC::RoundRect(const RECT* rect, POINT ellipse) {
+    if (!rect)
+        return 0;
+    const QRect area = NormalisedRect(rect->left, rect->top, rect->right, rect->bottom);
+    if (area.isEmpty())
+        return 0;
+    QPainter& painter = m_painter->painter;
+    const bool outlined = m_penStyle != PS_NULL;
+    // An inside-frame pen keeps its whole width within the rectangle; a
+    // 1-pixel line runs along the outermost pixels either way.
+    const int inset = outlined && m_penStyle == PS_INSIDEFRAME ? (m_penWidth - 1) / 2 : 0;
+    const QRectF path = QRectF(area).adjusted(inset, inset, -1.0 - inset, -1.0 - inset);
+    if (outlined) {
+        QPen pen(ToQColor(m_penColour));
+        pen.setWidth(m_penWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(m_brushHollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brushColour)));
+    painter.drawRoundedRect(path, std::abs(ellipse.x) / 2.0, std::abs(ellipse.y) / 2.0,
+                            Qt::AbsoluteSize);
+    return 1;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
+    m_painter->painter.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
+    return colour;
+}
+
+COLORREF CDC::GetPixel(int x, int y) const {
+    if (!m_image->rect().contains(x, y))
+        return 0xFFFFFFFF;
+    const QRgb pixel = m_image->pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
+    if (!rect)
+        return 0;
+    QString line = QString::fromUtf16(text.GetString(), text.GetLength());
+    if (!(format & DT_NOPREFIX))
+        line = WithoutPrefixes(line);
+    const QFontMetrics& metrics = m_fontData->Metrics();
+    const int width = metrics.horizontalAdvance(line);
+    const int height = m_fontData->CellHeight();
+
+    int x = rect->left;
+    if (format & DT_CENTER)
+        x = rect->left + (rect->right - rect->left - width) / 2;
+    else if (format & DT_RIGHT)
+        x = rect->right - width;
+    int y = rect->top;
+    if (format & DT_VCENTER)
+        y = rect->top + (rect->bottom - rect->top - height) / 2;
+    else if (format & DT_BOTTOM)
+        y = rect->bottom - height;
+
+    QPainter& painter = m_painter->painter;
+    const bool clipToRect = !(format & DT_NOCLIP);
+    if (clipToRect) {
+        const QRect box = NormalisedRect(rect->left, rect->top, rect->right, rect->bottom);
+        painter.setClipRect(box, m_hasClip ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    if (m_bkMode == OPAQUE)
+        painter.fillRect(QRect(x, y, width, height), ToQColor(m_bkColour));
+    if (m_painter->fontOnPainter != m_fontData) {
+        painter.setFont(m_fontData->Font());
+        m_painter->fontOnPainter = m_fontData;
+    }
+    painter.setPen(ToQColor(m_textColour));
+    painter.drawText(QPoint(x, y + m_fontData->CellAscent()), line);
+    if (clipToRect)
+        ApplyClip();
+    return height;
+}
+
+SIZE CDC::GetTextExtent(const CString& text) const {
+    const QFontMetrics& metrics = m_fontData->Metrics();
+    const QString line = QString::fromUtf16(text.GetString(), text.GetLength());
+    return SIZE{metrics.horizontalAdvance(line), m_fontData->CellHeight()};
+}
+
+BOOL CDC::GetTextExtentPoint32(const char16_t* text, int length, SIZE* size) const {
+    if (!size || (!text && length > 0) || length < 0)
+        return 0;
+    *size = GetTextExtent(CString(std::u16string_view(text ? text : u"", length)));
+    return 1;
+}
