@@ -1,4 +1,7 @@
 # The module's resource list: NAME|TYPE|file. Add an entry to embed a file.
 set(LVX_RESOURCES
     "#31813|BITMAP|${CMAKE_SOURCE_DIR}/resources/toolbar.bmp"
+    # The Bootstrap 3.3.6 plug-ins the bar's markup needs, from the pinned npm package.
+    "COLLAPSE.JS|JS|${LUMIVEX_NODE_MODULES}/bootstrap/js/collapse.js"
+    "DROPDOWN.JS|JS|${LUMIVEX_NODE_MODULES}/bootstrap/js/dropdown.js"
 )

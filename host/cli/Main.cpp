@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     };
 
     using AddVerb = void (*)(CLI::App&, VerbContext&);
-    for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb, AddPreviewVerb})
+    for (AddVerb add :
+         {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb, AddPreviewVerb, AddTextVerb})
         add(app, context);
 
     try {

@@ -22,3 +22,4 @@ void AddExportVerb(CLI::App& app, VerbContext& context);
 void AddImportVerb(CLI::App& app, VerbContext& context);
 void AddPublishVerb(CLI::App& app, VerbContext& context);
 void AddPreviewVerb(CLI::App& app, VerbContext& context);
+void AddTextVerb(CLI::App& app, VerbContext& context);

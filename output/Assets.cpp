@@ -1,0 +1,92 @@
+// What a published bar needs beside its markup: the script tags of the page
+// head, the document-ready script, the names of files the host supplies, and
+// the files the bar writes itself (the two carried scripts and linked files).
+#include "core/CorvidaExtension.h"
+#include "output/ModuleFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+constexpr std::u16string_view kFileScheme = u"file://";
+
+void AppendScriptTag(CString& html, const CString& scriptFolder, const char16_t* fileName) {
+    html += u"<script type=\"text/javascript\" src=\"";
+    if (!scriptFolder.IsEmpty()) {
+        html += scriptFolder;
+        html += u"/";
+    }
+    html += fileName;
+    html += u"\"></script>\r\n";
+}
+
+bool AnyIcon(const CMenuItemArray& buttons) {
+    for (const CMenuItem& button : buttons) {
+        if (!button.m_strIcon.IsEmpty())
+            return true;
+        // Only the drop-down list is published, so deeper levels need no font.
+        for (const CMenuItem& item : button.m_aItems) {
+            if (!item.m_strIcon.IsEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+CString CCorvidaExtension::GetHeaderHtml() {
+    const CString scriptFolder = GetPublishSubFolder(u"x.js");
+    CString html;
+    AppendScriptTag(html, scriptFolder, u"collapse.js");
+    AppendScriptTag(html, scriptFolder, u"dropdown.js");
+    return html;
+}
+
+CString CCorvidaExtension::GetDocumentReadyScript() {
+    // A click on a link of the opened mobile menu closes it, unless the link
+    // only opens a drop-down list.
+    return CString(u"   $(document).on('click','.$ID$-navbar-collapse.in',function(e)\r\n"
+                   u"   {\r\n"
+                   u"      if ($(e.target).is('a') && ($(e.target).attr('class') != "
+                   u"'dropdown-toggle')) \r\n"
+                   u"      {\r\n"
+                   u"         $(this).collapse('hide');\r\n"
+                   u"      }\r\n"
+                   u"   });\r\n");
+}
+
+void CCorvidaExtension::IncludeResource(CStringArray& names) {
+    AddUniqueString(names, u"jquery-1.11.1.min.js");
+    if (AnyIcon(m_aButtons))
+        AddUniqueString(names, u"fontawesome-webfont.ttf");
+}
+
+void CCorvidaExtension::IncludeFonts(CStringArray& names) {
+    AddUniqueString(names, m_strFontName);
+}
+
+int CCorvidaExtension::CopyFiles(const char16_t* folder, const char16_t* /*unused*/) {
+    const CString publishFolder(folder);
+    const CString scriptFolder = publishFolder + PrepareImagesFolder(folder, u"x.js");
+    WriteResourceFile(u"collapse.js", u"JS", scriptFolder);
+    WriteResourceFile(u"dropdown.js", u"JS", scriptFolder);
+    // The style sheets' folder is the host's to fill; it only has to exist.
+    PrepareImagesFolder(folder, u"x.css");
+
+    for (const CMenuItem& button : m_aButtons) {
+        for (const CMenuItem& item : button.m_aItems) {
+            const int scheme = item.m_strURL.Find(kFileScheme);
+            if (scheme < 0)
+                continue;
+            const CString localFile =
+                item.m_strURL.Mid(scheme + static_cast<int>(kFileScheme.size()));
+            const CString destination =
+                publishFolder + PrepareImagesFolder(folder, localFile) + ExtractFileName(localFile);
+            // A linked file that is missing or unreadable leaves the page without it.
+            std::error_code ignored;
+            std::filesystem::copy_file(ToFileSystemPath(localFile), ToFileSystemPath(destination),
+                                       std::filesystem::copy_options::overwrite_existing, ignored);
+        }
+    }
+    return 1;
+}
