@@ -63,11 +63,16 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("--page-width", args->pageWidth,
                      "the page's width in px, its widest breakpoint")
         ->check(CLI::PositiveNumber);
-    verb->add_flag("--demo", args->demo, "a sample page with some text; BAR and OUTDIR optional");
+    verb->add_flag(
+        "--demo", args->demo,
+        "a sample page with some text; BAR and OUTDIR optional, one name given is OUTDIR");
 
     verb->callback([&context, args] {
         if (!args->demo && (args->bar.empty() || args->outDir.empty()))
             throw CLI::RequiredError("BAR and OUTDIR");
+        // `publish --demo site`: a single folder is where the sample goes.
+        if (args->demo && args->outDir.empty())
+            std::swap(args->bar, args->outDir);
         PublishRequest request;
         if (!args->bar.empty())
             request.barFile = args->bar;

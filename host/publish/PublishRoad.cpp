@@ -1,7 +1,7 @@
 #include "host/publish/PublishRoad.h"
 
 #include "host/BarFile.h"
-#include "host/publish/BarMeasure.h"
+#include "host/BarPreview.h"
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/HostFiles.h"
 #include "host/publish/LinkRewriter.h"
@@ -99,9 +99,12 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     LoadedModule::ObjectPtr bar =
         request.barFile ? LoadBarFile(module, *request.barFile) : module.CreateObject();
     const std::string identifier = ObjectIdentifier(request.id);
+    StagedPage staged(request.outDir, kPageFileName);
     PublishResult result;
 
-    MeasureBar(*bar);
+    // A page designer draws every object before it publishes it; drawing
+    // measures the bar's height, which the mobile toggle's padding is made of.
+    MeasureBarHeight(*bar, request.pageWidth);
 
     // 1. The object's context.
     bar->SetID(request.id);
@@ -137,7 +140,6 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     HostAssets assets =
         ProvideHostFiles(FromArray(resources), folders, request.nodeModules, result.warnings);
 
-    StagedPage staged(request.outDir, kPageFileName);
     std::string stagingFolder = staged.Folder().string() + "/";
     bar->CopyFiles(FromUtf8(stagingFolder), u"");
     ReplaceInWrittenFiles(FilesIn(staged.Folder()), identifier);

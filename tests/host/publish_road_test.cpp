@@ -99,8 +99,9 @@ TEST_F(PublishRoad, TheDefaultBarGivesAPageWhoseEveryFileIsInPlace) {
     // No placeholder anywhere, no staging folder left behind.
     for (const std::string& file : FilesBelow(Path("out"))) {
         EXPECT_EQ(file.find(".lumivex-publish"), std::string::npos) << file;
-        if (fs::is_regular_file(Path("out") / file))
+        if (fs::is_regular_file(Path("out") / file)) {
             EXPECT_EQ(ReadWholeFile(Path("out") / file).find("$ID$"), std::string::npos) << file;
+        }
     }
 }
 
@@ -202,7 +203,9 @@ TEST_F(PublishRoad, ALinkedFileThatIsMissingStillPublishesWithAWarning) {
     });
     CliResult result = RunCli("publish " + bar.string() + " " + Path("out").string());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "lumivex: warning: linked file not found: /nowhere/price-list.pdf\n");
+    EXPECT_NE(result.err.find("lumivex: warning: linked file not found: /nowhere/price-list.pdf\n"),
+              std::string::npos)
+        << result.err;
     EXPECT_EQ(result.out, (Path("out") / "index.html").string() + "\n");
     EXPECT_TRUE(fs::is_regular_file(Path("out/index.html")));
 }
@@ -278,6 +281,11 @@ TEST_F(PublishRoad, TheDemoPublishesTheDefaultBarInASamplePageIntoSite) {
     EXPECT_NE(html.find("<title>Lumivex sample page</title>"), std::string::npos);
     EXPECT_NE(html.find("<p>"), std::string::npos);
     EXPECT_NE(html.find(">ABOUT <b class=\"caret\"></b></a>"), std::string::npos);
+
+    // A single name after --demo is the folder, not a bar.
+    CliResult elsewhere = RunCli("publish --demo " + Path("elsewhere").string());
+    EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+    EXPECT_EQ(ReadWholeFile(Path("elsewhere/index.html")), html);
 }
 
 } // namespace

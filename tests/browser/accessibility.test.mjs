@@ -1,0 +1,37 @@
+// axe-core's findings on the default page, at both widths, kept in
+// test-output/axe.json for the record.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { launchBrowser, openPage, outputFolder, publishBar, repoRoot, serve, temporarySite } from './support.mjs';
+
+let site, server, browser, address;
+
+before(async () => {
+  site = temporarySite();
+  address = publishBar(site, 'default', {});
+  server = await serve(site);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  fs.rmSync(site, { recursive: true, force: true });
+});
+
+test('axe-core checks the default page and its findings are recorded', async () => {
+  const findings = {};
+  for (const width of [1024, 400]) {
+    const page = await openPage(browser, server.origin, address, width);
+    await page.addScriptTag({ path: path.join(repoRoot, 'node_modules', 'axe-core', 'axe.min.js') });
+    const result = await page.evaluate(() => window.axe.run(document));
+    assert.ok(result.passes.length > 0, 'axe ran its rules');
+    findings[`${width}px`] = result.violations.map((v) => ({
+      id: v.id, impact: v.impact, help: v.help, nodes: v.nodes.map((n) => n.target.join(' ')),
+    }));
+    await page.close();
+  }
+  fs.writeFileSync(path.join(outputFolder, 'axe.json'), JSON.stringify(findings, null, 2) + '\n');
+});
