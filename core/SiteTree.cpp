@@ -1,18 +1,56 @@
 #include "core/SiteTree.h"
 
 namespace {
-// Scratch texts start with this much room and double whenever they fill.
-constexpr int kScratchRoom = 4096;
+// The inner text scratch starts with this much room; it grows by doubling.
+constexpr std::size_t kScratchRoom = 4096;
+constexpr std::size_t kNone = std::u16string_view::npos;
 
-void AppendGrowing(CString& scratch, char16_t ch) {
-    if (scratch.GetLength() == scratch.GetAllocLength())
-        scratch.Preallocate(scratch.GetAllocLength() * 2);
-    scratch += ch;
+std::u16string_view TrimmedView(std::u16string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsCSpace(text[first]))
+        ++first;
+    while (last > first && IsCSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
 }
 
-CString Trimmed(CString text) {
-    text.Trim();
-    return text;
+// The tag scanner behind ParseTag, writing the inner text into a reused buffer.
+// Runs of characters other than the angle brackets are copied whole: only the
+// character after a "<" and a ">" after a "/" have rules of their own.
+int ScanTag(std::u16string_view tag, std::u16string& inner) {
+    inner.clear();
+    if (tag.empty())
+        return -1;
+    int kind = 0;
+    char16_t previous = u' ';
+    std::size_t at = 0;
+    while (at < tag.size()) {
+        const char16_t ch = tag[at];
+        if (previous == u'<') {
+            if (ch == u'!' || ch == u'?')
+                return -1;
+            if (ch == u'/')
+                kind = 1;
+            else if (ch != u'<' && ch != u'>')
+                inner.push_back(ch);
+        } else if (previous == u'/' && ch == u'>') {
+            if (!inner.empty())
+                inner.pop_back();
+            kind = 2;
+        } else if (ch != u'<' && ch != u'>') {
+            std::size_t end = at + 1;
+            while (end < tag.size() && tag[end] != u'<' && tag[end] != u'>')
+                ++end;
+            inner.append(tag.substr(at, end - at));
+            previous = tag[end - 1];
+            at = end;
+            continue;
+        }
+        previous = ch;
+        ++at;
+    }
+    return kind;
 }
 } // namespace
 
@@ -47,108 +85,102 @@ void CSiteTree::Reset() {
     m_root.m_posNext = 0;
 }
 
+// The scan keeps the tag and the character data as ranges of the source
+// rather than copying them character by character: a tag runs from the first
+// "<" after the previous ">" to its own ">", and the data from the previous
+// bracket to the next "<". Only a ">" outside any tag splits the data (it
+// belongs to neither), and then the pieces are joined in a scratch text.
 int CSiteTree::Load(const CString& text) {
     Reset();
     m_strSource = text;
-    CString tag;
-    CString data;
-    tag.Preallocate(kScratchRoom);
-    data.Preallocate(kScratchRoom);
-    bool inside = false;
-    CString inner;
-    for (char16_t ch : text.view()) {
+    const std::u16string_view source = m_strSource.view();
+    std::u16string inner;
+    inner.reserve(kScratchRoom);
+    std::u16string splitData; // data pieces before a stray ">"
+    std::size_t dataStart = 0;
+    std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        const char16_t ch = source[at];
+        if (ch != u'<' && ch != u'>')
+            continue;
         if (ch == u'<') {
-            AppendGrowing(tag, ch);
-            m_pCurrent->m_strText = Trimmed(data);
-            data.Empty();
-            inside = true;
-        } else if (ch == u'>') {
-            AppendGrowing(tag, ch);
-            const int kind = ParseTag(tag, inner);
-            tag.Empty();
-            inside = false;
-            if (kind == 0 || kind == 2) {
-                if (m_root.m_strName.IsEmpty()) {
-                    FillNode(m_root, inner);
-                } else {
-                    auto node = std::make_unique<CSiteNode>();
-                    node->m_pParent = m_pCurrent;
-                    FillNode(*node, inner);
-                    CSiteNode* raw = node.get();
-                    m_pCurrent->m_listChildren.push_back(std::move(node));
-                    m_pCurrent = raw;
+            std::u16string_view data; // empty while inside a tag: a second "<"
+            if (tagStart == kNone) {
+                data = source.substr(dataStart, at - dataStart);
+                if (!splitData.empty()) {
+                    splitData += data;
+                    data = splitData;
                 }
+                tagStart = at;
             }
-            if ((kind == 1 || kind == 2) && m_pCurrent->m_pParent)
-                m_pCurrent = m_pCurrent->m_pParent;
-        } else if (inside) {
-            AppendGrowing(tag, ch);
-        } else {
-            AppendGrowing(data, ch);
+            m_pCurrent->m_strText = CString(TrimmedView(data));
+            splitData.clear();
+            continue;
         }
+        if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
+            splitData += source.substr(dataStart, at - dataStart);
+            tagStart = at;
+        }
+        const int kind = ScanTag(source.substr(tagStart, at + 1 - tagStart), inner);
+        tagStart = kNone;
+        dataStart = at + 1;
+        if (kind == 0 || kind == 2) {
+            if (m_root.m_strName.IsEmpty()) {
+                FillNode(m_root, inner);
+            } else {
+                auto node = std::make_unique<CSiteNode>();
+                node->m_pParent = m_pCurrent;
+                FillNode(*node, inner);
+                CSiteNode* raw = node.get();
+                m_pCurrent->m_listChildren.push_back(std::move(node));
+                m_pCurrent = raw;
+            }
+        }
+        if ((kind == 1 || kind == 2) && m_pCurrent->m_pParent)
+            m_pCurrent = m_pCurrent->m_pParent;
     }
     return 1;
 }
 
 int CSiteTree::ParseTag(const CString& tag, CString& inner) const {
-    inner.Empty();
-    if (tag.IsEmpty())
-        return -1;
-    int kind = 0;
-    char16_t previous = u' ';
-    for (char16_t ch : tag.view()) {
-        if (previous == u'<') {
-            if (ch == u'!' || ch == u'?')
-                return -1;
-            if (ch == u'/')
-                kind = 1;
-            else if (ch != u'<' && ch != u'>')
-                inner += ch;
-        } else if (previous == u'/' && ch == u'>') {
-            if (!inner.IsEmpty())
-                inner.Delete(inner.GetLength() - 1);
-            kind = 2;
-        } else if (ch != u'<' && ch != u'>') {
-            inner += ch;
-        }
-        previous = ch;
-    }
+    std::u16string text;
+    const int kind = ScanTag(tag.view(), text);
+    inner = CString(std::move(text));
     return kind;
 }
 
-void CSiteTree::FillNode(CSiteNode& node, const CString& inner) {
-    const int blank = inner.Find(u' ');
-    if (blank >= 0) {
-        node.m_strName = inner.Left(blank);
-        node.m_strAttributes = Trimmed(inner.Mid(blank + 1));
+void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner) {
+    const std::size_t blank = inner.find(u' ');
+    if (blank != kNone) {
+        node.m_strName = CString(inner.substr(0, blank));
+        node.m_strAttributes = CString(TrimmedView(inner.substr(blank + 1)));
     } else {
-        node.m_strName = inner;
+        node.m_strName = CString(inner);
         node.m_strAttributes.Empty();
     }
     ParseAttributes(node);
 }
 
 void CSiteTree::ParseAttributes(CSiteNode& node) {
-    const CString& text = node.m_strAttributes;
-    int at = 0;
-    while (at < text.GetLength()) {
-        const int equals = text.Find(u'=', at);
-        if (equals < 0)
+    const std::u16string_view text = node.m_strAttributes.view();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t equals = text.find(u'=', at);
+        if (equals == kNone)
             return;
-        const CString name = Trimmed(text.Mid(at, equals - at));
-        const int open = text.Find(u'"', equals);
-        const int close = open >= 0 ? text.Find(u'"', open + 1) : -1;
-        CString value;
-        if (open >= 0)
-            value = close >= 0 ? text.Mid(open + 1, close - open - 1) : text.Mid(open + 1);
-        int first = 0;
-        int last = value.GetLength();
-        while (first < last && value[first] == u'"')
-            ++first;
-        while (last > first && value[last - 1] == u'"')
-            --last;
-        node.m_mapAttributes.SetAt(name, value.Mid(first, last - first));
-        if (open < 0 || close < 0)
+        const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
+        const std::size_t open = text.find(u'"', equals);
+        const std::size_t close = open != kNone ? text.find(u'"', open + 1) : kNone;
+        std::u16string_view value;
+        if (open != kNone)
+            value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
+        // Quotes at either end of the value are stripped, white space inside stays.
+        while (!value.empty() && value.front() == u'"')
+            value.remove_prefix(1);
+        while (!value.empty() && value.back() == u'"')
+            value.remove_suffix(1);
+        node.m_mapAttributes.SetAt(CString(name), CString(value));
+        if (open == kNone || close == kNone)
             return;
         at = close + 1;
     }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CSiteNode : public CObject {
@@ -60,6 +61,6 @@ public:
     CSiteNode* m_pCurrent;
 
 private:
-    static void FillNode(CSiteNode& node, const CString& inner);
+    static void FillNode(CSiteNode& node, std::u16string_view inner);
     static void ParseAttributes(CSiteNode& node);
 };

@@ -2,6 +2,8 @@
 
 #include "platform/FileIO.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -23,6 +25,33 @@ template <class T> T LoadLE(const std::uint8_t* p) {
         value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
     return value;
 }
+
+template <class T> std::uint8_t* StoreLE(std::uint8_t* p, T value) {
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        *p++ = static_cast<std::uint8_t>(value >> (8 * i));
+    return p;
+}
+
+// UTF-16 code units as little-endian byte pairs, in both directions; on a
+// little-endian machine both are plain copies.
+void StoreUnits(std::uint8_t* out, std::u16string_view units) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!units.empty())
+            std::memcpy(out, units.data(), 2 * units.size());
+    } else {
+        for (char16_t unit : units)
+            out = StoreLE(out, static_cast<std::uint16_t>(unit));
+    }
+}
+void LoadUnits(const std::uint8_t* in, char16_t* units, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count)
+            std::memcpy(units, in, 2 * count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+    }
+}
 } // namespace
 
 CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
@@ -43,7 +72,7 @@ CArchive::CArchive(const std::filesystem::path& file, Mode mode) : m_loading(mod
 
 void CArchive::Close() {
     if (!m_loading && !m_storeFile.empty())
-        WriteFileAtomically(m_storeFile, m_out);
+        WriteFileAtomically(m_storeFile, GetStoredBytes());
 }
 
 void CArchive::ThrowEnd(std::size_t at, const char* what) const {
@@ -60,27 +89,36 @@ const std::uint8_t* CArchive::Take(std::size_t count, const char* what) {
     return p;
 }
 
+const std::vector<std::uint8_t>& CArchive::GetStoredBytes() const {
+    m_out.resize(m_outSize); // shrinking keeps the storage, so this is cheap
+    return m_out;
+}
+
+std::uint8_t* CArchive::Extend(std::size_t count) {
+    if (m_out.size() - m_outSize < count)
+        m_out.resize(std::max({m_out.size() * 2, m_outSize + count, std::size_t{4096}}));
+    std::uint8_t* p = m_out.data() + m_outSize;
+    m_outSize += count;
+    return p;
+}
+
 void CArchive::Put(const void* data, std::size_t count) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    m_out.insert(m_out.end(), p, p + count);
+    std::memcpy(Extend(count), data, count);
 }
 
 CArchive& CArchive::operator<<(std::int32_t value) {
     return *this << static_cast<std::uint32_t>(value);
 }
 CArchive& CArchive::operator<<(std::uint32_t value) {
-    const std::uint8_t bytes[4] = {std::uint8_t(value), std::uint8_t(value >> 8),
-                                   std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
-    Put(bytes, 4);
+    StoreLE(Extend(4), value);
     return *this;
 }
 CArchive& CArchive::operator<<(std::uint16_t value) {
-    const std::uint8_t bytes[2] = {std::uint8_t(value), std::uint8_t(value >> 8)};
-    Put(bytes, 2);
+    StoreLE(Extend(2), value);
     return *this;
 }
 CArchive& CArchive::operator<<(std::uint8_t value) {
-    m_out.push_back(value);
+    *Extend(1) = value;
     return *this;
 }
 
@@ -144,22 +182,23 @@ void CArchive::EnterNested() {
 
 CArchive& CArchive::operator<<(const CString& value) {
     const auto length = static_cast<std::uint32_t>(value.GetLength());
-    const std::uint8_t mark[3] = {0xFF, 0xFE, 0xFF};
-    Put(mark, 3);
+    // The mark FF FE FF, then the length in one, three or seven bytes.
+    const std::size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+    std::uint8_t* out = Extend(3 + lengthBytes + 2 * std::size_t(length));
+    *out++ = 0xFF;
+    *out++ = 0xFE;
+    *out++ = 0xFF;
     if (length < 0xFF) {
-        *this << static_cast<std::uint8_t>(length);
+        *out++ = static_cast<std::uint8_t>(length);
     } else if (length < 0xFFFE) {
-        *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(length);
+        *out++ = 0xFF;
+        out = StoreLE(out, static_cast<std::uint16_t>(length));
     } else {
-        *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(0xFFFF) << length;
+        *out++ = 0xFF;
+        out = StoreLE(out, static_cast<std::uint16_t>(0xFFFF));
+        out = StoreLE(out, length);
     }
-    const std::size_t begin = m_out.size();
-    m_out.resize(begin + 2 * std::size_t(length));
-    std::uint8_t* out = m_out.data() + begin;
-    for (char16_t unit : value.view()) {
-        *out++ = static_cast<std::uint8_t>(unit);
-        *out++ = static_cast<std::uint8_t>(unit >> 8);
-    }
+    StoreUnits(out, value.view());
     return *this;
 }
 
@@ -194,8 +233,7 @@ CArchive& CArchive::operator>>(CString& value) {
     const std::uint8_t* p = Take(bytes, "a string");
     std::u16string text(length, u'\0');
     if (wide) {
-        for (std::uint32_t i = 0; i < length; ++i)
-            text[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        LoadUnits(p, text.data(), length);
     } else {
         for (std::uint32_t i = 0; i < length; ++i)
             text[i] = FromCp1252(p[i]);

@@ -65,15 +65,17 @@ public:
     void EnterNested();
     void LeaveNested() { --m_depth; }
 
-    std::size_t GetPosition() const { return m_loading ? m_pos : m_out.size(); }
+    std::size_t GetPosition() const { return m_loading ? m_pos : m_outSize; }
     std::size_t GetRemaining() const { return m_loading ? m_in.size() - m_pos : 0; }
-    const std::vector<std::uint8_t>& GetStoredBytes() const { return m_out; }
+    const std::vector<std::uint8_t>& GetStoredBytes() const;
     // Writes the stored bytes to the file given at construction, if any.
     void Close();
 
 private:
     const std::uint8_t* Take(std::size_t count, const char* what);
     void Put(const void* data, std::size_t count);
+    // Room for `count` more stored bytes; the pointer is valid until the next call.
+    std::uint8_t* Extend(std::size_t count);
     std::uint32_t ReadStringLength(bool& isMark);
     [[noreturn]] void ThrowEnd(std::size_t at, const char* what) const;
 
@@ -82,6 +84,9 @@ private:
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
     int m_depth = 0;
-    std::vector<std::uint8_t> m_out;
+    // The stored bytes are the first m_outSize of m_out; the rest is room to grow
+    // into, trimmed away when the bytes are asked for.
+    mutable std::vector<std::uint8_t> m_out;
+    std::size_t m_outSize = 0;
     std::filesystem::path m_storeFile;
 };

@@ -62,6 +62,26 @@ TEST(SiteTreeLoad, AnElementsTextIsTheLastRunOfDataWhileItWasCurrent) {
     EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strText, u"inside");
 }
 
+TEST(SiteTreeLoad, StrayBracketsFollowTheScannerRules) {
+    // A ">" outside a tag is a tag of its own with an empty name; the data
+    // around it is one run, without the bracket.
+    CSiteTree tree;
+    tree.Load(u"<site>ab>cd<x/>");
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 1u);
+    const CSiteNode& unnamed = *tree.m_root.m_listChildren[0];
+    EXPECT_TRUE(unnamed.m_strName.IsEmpty());
+    EXPECT_EQ(unnamed.m_strText, u"abcd");
+    ASSERT_EQ(unnamed.m_listChildren.size(), 1u);
+    EXPECT_EQ(unnamed.m_listChildren[0]->m_strName, u"x");
+
+    // A second "<" inside a tag empties the current text and joins the tag.
+    tree.Load(u"<site>xy<a <b>");
+    EXPECT_TRUE(tree.m_root.m_strText.IsEmpty());
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 1u);
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strName, u"a");
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strAttributes, u"b");
+}
+
 TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
     struct Case {
         const char16_t* tag;

@@ -1,0 +1,76 @@
+// Storing and loading a large bar: 70,000 buttons of five items each, in
+// megabytes of archive bytes per second.
+#include "core/CorvidaExtension.h"
+#include "platform/CArchive.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+constexpr int kButtons = 70000;
+constexpr int kItemsPerButton = 5;
+
+CString Text(const char* prefix, int number) {
+    return FromUtf8(std::string(prefix) + std::to_string(number));
+}
+
+void FillLargeBar(CCorvidaExtension& bar) {
+    bar.m_aButtons.RemoveAll();
+    bar.m_aButtons.SetSize(kButtons);
+    for (int b = 0; b < kButtons; ++b) {
+        CMenuItem& button = bar.m_aButtons[b];
+        button.m_strText = Text("Button ", b);
+        button.m_strIcon = u"home";
+        button.m_aItems.SetSize(kItemsPerButton);
+        for (int i = 0; i < kItemsPerButton; ++i) {
+            CMenuItem& item = button.m_aItems[i];
+            item.m_strText = Text("Item ", i);
+            item.m_strURL = Text("./pages/page-", b * kItemsPerButton + i) + u".html";
+            item.m_strTarget = i == 0 ? u"_blank" : u"";
+        }
+    }
+}
+
+std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& bar) {
+    CArchive ar;
+    bar.Serialize(ar);
+    return ar.GetStoredBytes();
+}
+
+void BM_StoreLargeBar(benchmark::State& state) {
+    CCorvidaExtension bar;
+    FillLargeBar(bar);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        CArchive ar;
+        bar.Serialize(ar);
+        bytes = ar.GetStoredBytes().size();
+        benchmark::DoNotOptimize(ar.GetStoredBytes().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_LoadLargeBar(benchmark::State& state) {
+    CCorvidaExtension source;
+    FillLargeBar(source);
+    const std::vector<std::uint8_t> bytes = StoredBytes(source);
+    for (auto _ : state) {
+        state.PauseTiming(); // a fresh object each time, as a host opening a project has
+        auto bar = std::make_unique<CCorvidaExtension>();
+        state.ResumeTiming();
+        CArchive ar(bytes);
+        bar->Serialize(ar);
+        benchmark::DoNotOptimize(bar->m_aButtons.GetSize());
+        state.PauseTiming();
+        bar.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+} // namespace
+
+BENCHMARK(BM_StoreLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+// Reading generated site texts of about 1 MB and 10 MB (folders, pages,
+// bookmarks), and pugixml parsing the same documents for comparison. Sizes
+// and MB/s count characters of the text, which is ASCII: one byte each in the
+// UTF-8 that pugixml reads, one code unit each for the site reader.
+#include "core/SiteTree.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <string>
+
+namespace {
+// Folders nested three deep, each with pages, each page with two bookmarks.
+std::string SiteText(std::size_t targetSize) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<site>\r\n";
+    int page = 0;
+    for (int top = 0; text.size() < targetSize; ++top) {
+        text += "  <folder name=\"Section " + std::to_string(top) + "\">\r\n";
+        for (int sub = 0; sub < 4; ++sub) {
+            text += "    <folder name=\"Topic " + std::to_string(sub) + "\">\r\n";
+            for (int p = 0; p < 8; ++p, ++page) {
+                const std::string n = std::to_string(page);
+                text += "      <page name=\"Page " + n + "\" url=\"section" + std::to_string(top) +
+                        "/page" + n + ".html\"" + (page == 7 ? " current_page=\"true\"" : "") +
+                        ">\r\n";
+                text += "        <bookmark name=\"top\"/>\r\n";
+                text += "        <bookmark name=\"contact-" + n + "\"/>\r\n";
+                text += "      </page>\r\n";
+            }
+            text += "    </folder>\r\n";
+        }
+        text += "  </folder>\r\n";
+    }
+    text += "</site>\r\n";
+    return text;
+}
+
+std::size_t SizeFor(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0)) * 1000 * 1000;
+}
+
+void BM_SiteTreeLoad(benchmark::State& state) {
+    const std::string utf8 = SiteText(SizeFor(state));
+    const CString text = FromUtf8(utf8);
+    CSiteTree tree;
+    for (auto _ : state) {
+        tree.Load(text);
+        benchmark::DoNotOptimize(tree.m_root.m_listChildren.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
+}
+
+void BM_PugixmlParse(benchmark::State& state) {
+    const std::string utf8 = SiteText(SizeFor(state));
+    for (auto _ : state) {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer(utf8.data(), utf8.size());
+        if (!result)
+            state.SkipWithError(result.description());
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
+}
+} // namespace
+
+BENCHMARK(BM_SiteTreeLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
