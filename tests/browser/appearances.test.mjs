@@ -53,7 +53,7 @@ test('1 pills: rounded buttons 2 px apart', async () => {
 });
 
 for (const appearance of [2, 5]) {
-  test(`${appearance} ${appearance === 2 ? 'pills' : 'tabs'} justified: the buttons fill the bar's width together`, async () => {
+  test(`${appearance} ${appearance === 2 ? 'pills' : 'tabs'} justified: the buttons fill the bar's width together`, async (t) => {
     const page = await open(appearance);
     const row = await boxes(page, links);
     const [list] = await boxes(page, '#Lumivex1 .navbar-nav');
@@ -65,6 +65,7 @@ for (const appearance of [2, 5]) {
     // The table layout shares the width out by the texts' widths: the
     // buttons are about, not exactly, equal.
     const widths = row.map((b) => Math.round(b.width));
+    t.diagnostic(`button widths ${widths.join(', ')} px`);
     assert.ok(Math.max(...widths) - Math.min(...widths) < 0.5 * Math.max(...widths), `widths ${widths}`);
     const expected = appearance === 2 ? ['4px', '4px', '4px', '4px'] : ['4px', '4px', '0px', '0px'];
     assert.deepEqual(await radii(page, `${links}`), expected);

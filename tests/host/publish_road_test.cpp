@@ -210,6 +210,25 @@ TEST_F(PublishRoad, ALinkedFileThatIsMissingStillPublishesWithAWarning) {
     EXPECT_TRUE(fs::is_regular_file(Path("out/index.html")));
 }
 
+TEST_F(PublishRoad, ALinkedFileIsCopiedWhereItsLinkPointsAndOddFontsAreNamed) {
+    fs::create_directories(Path("files"));
+    Write("files/Price List.pdf", "%PDF");
+    fs::path bar = SaveBar("bar.lvx", [this](CCorvidaExtension& b) {
+        b.m_strFontName = u"Open Sans";
+        b.m_aButtons[2].m_aItems[1].m_strURL =
+            FromUtf8("file://" + Path("files/Price List.pdf").string());
+    });
+    PublishRequest request = Request(bar, "out");
+    request.folders = std::vector<std::string>{"pdf|docs/print"};
+    PublishResult result = PublishPage(Module(), request);
+    EXPECT_EQ(ReadWholeFile(Path("out/docs/print/Price List.pdf")), "%PDF");
+    EXPECT_NE(ReadWholeFile(result.page)
+                  .find("<li><a href=\"./docs/print/Price List.pdf\">Older project</a></li>"),
+              std::string::npos);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find("\"Open Sans\" is not a web-safe font"), std::string::npos);
+}
+
 TEST_F(PublishRoad, AnExistingFolderKeepsItsOtherFilesAndAFailureKeepsTheOldPage) {
     fs::path bar = SaveBar("bar.lvx", [](CCorvidaExtension&) {});
     fs::create_directories(Path("out"));
