@@ -21,7 +21,7 @@ void AddButtons(CCorvidaExtension& bar, int count) {
 
 void MeasureStylesheet(benchmark::State& state, CCorvidaExtension& bar) {
     long long characters = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable
         CString css = bar.GetCSS();
         characters += css.GetLength();
         benchmark::DoNotOptimize(css);
