@@ -228,7 +228,11 @@ CString FromUtf8(std::string_view text) {
             }
             cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
         }
-        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        // An overlong form (a code point written with more bytes than it needs)
+        // is refused like any other malformed sequence, so that no text can
+        // hide a "<" or a NUL behind one.
+        constexpr char32_t kSmallestOf[] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp < kSmallestOf[extra])
             cp = 0xFFFD;
         if (cp >= 0x10000) {
             cp -= 0x10000;

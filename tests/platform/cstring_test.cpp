@@ -72,6 +72,10 @@ TEST(CStringUtf8, RoundTripsEveryPlaneAndReplacesWhatHasNoForm) {
                        "a")
                   .str(),
               u"\uFFFDa");
+    // Overlong forms of "<", NUL and U+20AC are malformed, not those characters.
+    EXPECT_EQ(FromUtf8("\xC0\xBC").str(), u"\uFFFD");
+    EXPECT_EQ(FromUtf8("\xE0\x80\x80").str(), u"\uFFFD");
+    EXPECT_EQ(FromUtf8("\xF0\x82\x82\xAC").str(), u"\uFFFD");
 }
 
 TEST(CMapStringToStringOrder, IteratesInKeyOrderWhateverTheInsertionOrder) {
