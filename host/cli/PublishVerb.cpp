@@ -68,8 +68,10 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         "a sample page with some text; BAR and OUTDIR optional, one name given is OUTDIR");
 
     verb->callback([&context, args] {
-        if (!args->demo && (args->bar.empty() || args->outDir.empty()))
-            throw CLI::RequiredError("BAR and OUTDIR");
+        if (!args->demo && args->bar.empty())
+            throw CLI::RequiredError("BAR");
+        if (!args->demo && args->outDir.empty())
+            throw CLI::RequiredError("OUTDIR");
         // `publish --demo site`: a single folder is where the sample goes.
         if (args->demo && args->outDir.empty())
             std::swap(args->bar, args->outDir);

@@ -36,7 +36,7 @@ std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narr
         else if (lower.empty() || upper.empty())
             condition = lower + upper;
         else
-            condition = lower + " and " + upper;
+            condition = lower.append(" and ").append(upper);
         plan.push_back({keys[i], "@media " + condition});
     }
     return plan;

@@ -42,6 +42,7 @@ CStringArray ToArray(const std::vector<std::string>& texts) {
 
 std::vector<std::string> FromArray(const CStringArray& array) {
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(array.GetSize()));
     for (int i = 0; i < array.GetSize(); ++i)
         texts.push_back(Utf8(array[i]));
     return texts;

@@ -37,7 +37,7 @@ StagedPage::StagedPage(fs::path outDir, std::string pageName)
     }
     fs::remove_all(m_staging, error);
     if (!fs::create_directory(m_staging, error) || error)
-        Fail("write into", m_wholeFolder ? m_staging.parent_path() : m_outDir, error);
+        Fail(m_wholeFolder ? "create" : "write into", m_outDir, error);
 }
 
 StagedPage::~StagedPage() {
