@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,7 +25,7 @@ std::filesystem::path IconFontFile() {
 QImage WhitePage(int width, int height, int dpi) {
     QImage page(width, height, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const int dotsPerMetre = static_cast<int>(dpi / 0.0254 + 0.5);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
     page.setDotsPerMeterX(dotsPerMetre);
     page.setDotsPerMeterY(dotsPerMetre);
     return page;

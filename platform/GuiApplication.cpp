@@ -11,11 +11,17 @@ void EnsureGuiApplication() {
     if (!std::getenv("QT_QPA_PLATFORM") && !hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The application keeps references to its arguments for its whole life and
-    // lives until the process ends, so nothing here is freed. They are on the
-    // heap, not in this library's data, which a host may unload earlier.
-    auto* argc = new int(1);
-    auto** argv = new char* [2] { new char[8]{'l', 'u', 'm', 'i', 'v', 'e', 'x', '\0'}, nullptr };
-    new QGuiApplication(*argc, argv);
+    // lives until the process ends, so neither is freed. Both are on the heap,
+    // not in this library's data, which a host may unload earlier.
+    struct Arguments {
+        int argc = 1;
+        char name[8] = "lumivex";
+        char* argv[2] = {name, nullptr};
+    };
+    static Arguments* const arguments = new Arguments;
+    static QGuiApplication* const application =
+        new QGuiApplication(arguments->argc, arguments->argv);
+    (void)application;
 }
 
 bool RegisterFontFile(const std::string& path) {
