@@ -6,7 +6,7 @@
 using namespace std::literals;
 
 CString CCorvidaExtension::GetRealURL(const char16_t* link) {
-    const CString stored(link);
+    CString stored(link);
     constexpr std::u16string_view kScheme = u"file://"sv;
     const int scheme = stored.Find(kScheme);
     if (scheme < 0)
