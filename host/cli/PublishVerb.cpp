@@ -54,7 +54,8 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("--folder", args->folders,
                      "publish folder EXT|SUBFOLDER, repeatable; replaces the default table "
                      "js|js css|css ttf|fonts woff|fonts woff2|fonts eot|fonts otf|fonts")
-        ->type_name("EXT|SUBFOLDER");
+        ->type_name("EXT|SUBFOLDER")
+        ->allow_extra_args(false); // one entry per --folder, so BAR and OUTDIR may follow
     verb->add_option("--id", args->id, "object id; the page calls the bar Lumivex<ID>")
         ->check(CLI::NonNegativeNumber);
     verb->add_option("--breakpoints", args->breakpoints,

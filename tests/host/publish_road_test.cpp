@@ -288,6 +288,16 @@ TEST_F(PublishRoad, BadInputIsOneLineOnStderrAndLeavesNothingBehind) {
     EXPECT_EQ(left, (std::set<std::string>{"bar.lvx", "cut.lvx", "damaged.xml", "file"}));
 }
 
+TEST_F(PublishRoad, EachFolderOptionTakesOneEntrySoTheBarAndFolderMayFollow) {
+    fs::path bar = SaveBar("bar.lvx", [](CCorvidaExtension&) {});
+    CliResult result = RunCli("publish --folder 'js|scripts' --folder 'css|styles' --id 3 " +
+                              bar.string() + " " + Path("out").string());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::is_regular_file(Path("out/scripts/jquery-1.11.1.min.js")));
+    EXPECT_TRUE(fs::is_regular_file(Path("out/scripts/collapse.js")));
+    EXPECT_NE(ReadWholeFile(Path("out/styles/index.css")).find(".Lumivex3 "), std::string::npos);
+}
+
 TEST_F(PublishRoad, TheDemoPublishesTheDefaultBarInASamplePageIntoSite) {
     // Run from the test's folder, where a user would type it.
     const fs::path before = fs::current_path();
