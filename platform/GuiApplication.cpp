@@ -28,3 +28,20 @@ bool RegisterFontFile(const std::string& path) {
     EnsureGuiApplication();
     return QFontDatabase::addApplicationFont(QString::fromStdString(path)) >= 0;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMIVEX_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMIVEX_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef LUMIVEX_LEAK_CHECKED
+// Fontconfig keeps the patterns of the fonts it has matched until the process
+// ends and never frees them; the leak checker is told so, for every program
+// that draws text.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
