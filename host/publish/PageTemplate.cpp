@@ -56,10 +56,11 @@ std::string RenderPage(const PageContent& page) {
         html += "});\r\n</script>\r\n";
     }
     html += "</head>\r\n<body>\r\n";
-    html += page.barFullWidth ? "<div class=\"page-bar\">\r\n"
-                              : "<div class=\"page-bar page-width\">\r\n";
+    // The bar is the page's navigation landmark.
+    html += page.barFullWidth ? "<nav class=\"page-bar\">\r\n"
+                              : "<nav class=\"page-bar page-width\">\r\n";
     html += page.barHtml;
-    html += "\r\n</div>\r\n";
+    html += "\r\n</nav>\r\n";
     html += "<main class=\"page-content\">\r\n" + page.bodyHtml + "</main>\r\n";
     html += "</body>\r\n</html>\r\n";
     return html;

@@ -1,16 +1,18 @@
-// axe-core's findings on the default page, at both widths, kept in
-// test-output/axe.json for the record.
+// axe-core's findings on the sample page with the default bar, at both
+// widths, kept in test-output/axe.json for the record.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, outputFolder, publishBar, repoRoot, serve, temporarySite } from './support.mjs';
+import { execFileSync } from 'node:child_process';
+import { cli, launchBrowser, openPage, outputFolder, repoRoot, serve, temporarySite } from './support.mjs';
 
 let site, server, browser, address;
 
 before(async () => {
   site = temporarySite();
-  address = publishBar(site, 'default', {});
+  execFileSync(cli, ['publish', '--demo', path.join(site, 'demo')], { stdio: 'pipe' });
+  address = '/demo/index.html';
   server = await serve(site);
   browser = await launchBrowser();
 });
@@ -21,7 +23,7 @@ after(async () => {
   fs.rmSync(site, { recursive: true, force: true });
 });
 
-test('axe-core checks the default page and its findings are recorded', async () => {
+test('axe-core checks the sample page and its findings are recorded', async () => {
   const findings = {};
   for (const width of [1024, 400]) {
     const page = await openPage(browser, server.origin, address, width);
