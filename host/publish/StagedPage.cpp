@@ -64,7 +64,6 @@ void StagedPage::Commit() {
         fs::rename(m_staging, m_outDir, error);
         if (error)
             Fail("move the page into", m_outDir, error);
-        m_committed = true;
         return;
     }
     // Into an existing folder: file by file, the page file after its files.
@@ -87,5 +86,4 @@ void StagedPage::Commit() {
         if (error)
             Fail("replace", target, error);
     }
-    m_committed = true;
 }

@@ -32,5 +32,4 @@ private:
     std::filesystem::path m_staging;
     std::string m_pageName;
     bool m_wholeFolder = false; // outDir did not exist: the staging folder becomes it
-    bool m_committed = false;
 };
