@@ -160,7 +160,9 @@ void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
     ar.WriteCount(static_cast<std::uint32_t>(map.size()));
     for (const auto& [key, value] : map.items()) {
         ar << FromUtf8(key);
-        WriteString(ar, value, path + "[\"" + key + "\"]");
+        std::string where = path;
+        where.append("[\"").append(key).append("\"]");
+        WriteString(ar, value, where);
     }
 }
 } // namespace
@@ -214,7 +216,8 @@ BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> BarJsonToBytes(const BarJson& json, const BarJson& defaults) {
     if (!json.is_object())
         Refuse("", "expected a JSON object whose keys are the bar's settings");
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& entry : json.items()) {
+        const std::string& key = entry.key();
         const bool known = std::any_of(std::begin(kFields), std::end(kFields),
                                        [&key](const Field& field) { return key == field.name; });
         if (!known)
