@@ -67,6 +67,10 @@ void CCorvidaExtension::IncludeFonts(CStringArray& names) {
 
 int CCorvidaExtension::CopyFiles(const char16_t* folder, const char16_t* /*unused*/) {
     const CString publishFolder(folder);
+    // Without a publish folder there is nowhere to publish to; the current
+    // folder of the host's process is not a place to scatter files in.
+    if (publishFolder.IsEmpty())
+        return 1;
     const CString scriptFolder = publishFolder + PrepareImagesFolder(folder, u"x.js");
     WriteResourceFile(u"collapse.js", u"JS", scriptFolder);
     WriteResourceFile(u"dropdown.js", u"JS", scriptFolder);

@@ -204,6 +204,22 @@ TEST_F(AssetFilesTest, CreateFolderPathMakesEveryFolderAlongThePath) {
     EXPECT_TRUE(fs::is_directory(m_dir / "a" / "b" / "c" / "d"));
 }
 
+TEST_F(AssetFilesTest, NoFolderMeansNothingIsPublishedAndNothingGoesToTheRoot) {
+    SetTable({u"js|scripts"});
+    bar.m_aButtons.Add(Button(u"PLAN", {Entry(u"Plan", Source("plan.pdf").c_str())}));
+    const fs::path previous = fs::current_path();
+    fs::create_directories(m_dir / "cwd");
+    fs::current_path(m_dir / "cwd");
+    EXPECT_EQ(bar.CopyFiles(u"", u""), 1);
+    EXPECT_EQ(bar.CopyFiles(nullptr, nullptr), 1);
+    EXPECT_TRUE(fs::is_empty(m_dir / "cwd"));
+    // The helper alone, given no folder, writes into the current folder.
+    EXPECT_EQ(WriteResourceFile(u"collapse.js", u"JS", u""), 1);
+    fs::current_path(previous);
+    EXPECT_EQ(ReadBytes(m_dir / "cwd" / "collapse.js"), PackageScript("collapse.js"));
+    EXPECT_FALSE(fs::exists("/collapse.js"));
+}
+
 TEST(ModuleFilesTest, ExtractFileNameAfterEitherSeparator) {
     const struct {
         const char16_t* path;

@@ -108,3 +108,15 @@ TEST(EncodeHtmlTest, EachCodeUnitByTheTable) {
             << Utf8(CString(c.text)) << " quotes " << c.quotes;
     }
 }
+
+TEST(HostTextsTest, NullPointersCountAsEmptyTexts) {
+    CCorvidaExtension bar;
+    CStringArray folders{u"|everything"};
+    bar.SetPublishFolders(folders);
+    EXPECT_EQ(Utf8(bar.GetRealURL(nullptr)), "");
+    EXPECT_EQ(Utf8(bar.GetPublishSubFolder(nullptr)), "");
+    EXPECT_EQ(Utf8(bar.GetHtml(nullptr)), Utf8(bar.GetHtml(u"anything")));
+    bar.m_aButtons[0].m_strURL = u"./about.html";
+    bar.SetURL(0, nullptr);
+    EXPECT_EQ(Utf8(bar.GetURL(0)), "");
+}
