@@ -29,6 +29,19 @@ TEST(Caret, SetsSixteenPixelsInItsColourAndNothingElse) {
     }
 }
 
+TEST(Caret, TakesTheTextColourOfItsButton) {
+    CCorvidaExtension bar;
+    UseTestColours(bar, 1);
+    AddButton(bar, u"", 2, true);
+    AddButton(bar, u"", 2, false);
+    Page page(600, 40);
+    DrawBar(bar, page);
+    const int caretY = (bar.m_nBarHeight - 8) / 2 + 2;
+    // Two 44-pixel buttons, 2 apart; each caret 21 pixels before its right edge.
+    EXPECT_EQ(page.At(44 - 21 + 1, caretY), kActiveInk);
+    EXPECT_EQ(page.At(46 + 44 - 21 + 1, caretY), kInk);
+}
+
 TEST(Caret, StandsBesideTheTextOfButtonsWithADropDownOnly) {
     struct Case {
         int items;

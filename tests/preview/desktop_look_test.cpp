@@ -2,6 +2,7 @@
 // appearances place them.
 #include "tests/preview/PreviewTestSupport.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -202,6 +203,71 @@ TEST(DesktopLook, AnIconTakesItsRoomEvenWhenItsNameIsUnknown) {
             EXPECT_GT(inked, 20);
         else
             EXPECT_EQ(inked, 0);
+        if (!c.glyph)
+            continue;
+        // The glyph sits in the middle of its box, not cut at its top or bottom.
+        int firstRow = -1;
+        int lastRow = -1;
+        for (int y = top; y < top + h; ++y)
+            for (int x = 15; x < 15 + h; ++x)
+                if (page.At(x, y) != kFill) {
+                    firstRow = firstRow < 0 ? y : firstRow;
+                    lastRow = y;
+                }
+        EXPECT_LE(std::abs((firstRow - top) - (top + h - 1 - lastRow)), 2)
+            << "ink rows " << firstRow << " to " << lastRow << " in a box from " << top;
     }
+}
+// Pixels that are neither the page nor the button background, in a box.
+int InkIn(const Page& page, int left, int top, int right, int bottom) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            ink += page.At(x, y) != kFill && page.At(x, y) != kWhite ? 1 : 0;
+    return ink;
+}
+
+TEST(DesktopLook, InJustifiedButtonsTheIconStandsDirectlyBeforeTheCentredText) {
+    for (const int appearance : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << "appearance " << appearance);
+        CCorvidaExtension bar;
+        UseTestColours(bar, appearance);
+        bar.m_nBorderRadius = 0;
+        AddButton(bar, u"HH", 0, false, u"home");
+        Page page(400, 40);
+        const int h = MeasuredTextHeight(page, u"Arial", -11);
+        DrawBar(bar, page);
+        const int rowHeight = bar.m_nBarHeight;
+        LOGFONT description;
+        SetFaceName(description, u"Arial");
+        description.lfHeight = -11;
+        CFont arial;
+        arial.CreateFontIndirect(&description);
+        CFont* stock = page.dc.SelectObject(&arial);
+        const int tw = page.dc.GetTextExtent(u"HH").cx;
+        page.dc.SelectObject(stock);
+        ASSERT_GT(tw, 0);
+        const int textLeft = (400 - tw) / 2;
+        // The glyph fills its h by h box just left of the text, and nothing
+        // else is drawn between the button's left edge and the box.
+        EXPECT_GT(InkIn(page, textLeft - h, 1, textLeft, rowHeight - 2), 20);
+        EXPECT_EQ(InkIn(page, 1, 1, textLeft - h, rowHeight - 2), 0);
+        EXPECT_GT(InkIn(page, textLeft, 1, textLeft + tw, rowHeight - 2), 20);
+        EXPECT_EQ(InkIn(page, textLeft + tw + 1, 1, 399, rowHeight - 2), 0);
+    }
+}
+
+TEST(DesktopLook, ABoldStyleDrawsHeavierText) {
+    int ink[2] = {0, 0};
+    for (const int style : {0, 2}) {
+        CCorvidaExtension bar;
+        UseTestColours(bar, 1);
+        bar.m_nFontStyle = style;
+        AddButton(bar, u"HEAVY TEXT");
+        Page page(300, 40);
+        DrawBar(bar, page);
+        ink[style / 2] = InkIn(page, 1, 1, 299, bar.m_nBarHeight - 2);
+    }
+    EXPECT_GT(ink[1], ink[0] + ink[0] / 5);
 }
 } // namespace
