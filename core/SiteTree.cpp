@@ -132,7 +132,10 @@ int CSiteTree::Load(const CString& text) {
                 node->m_pParent = m_pCurrent;
                 FillNode(*node, inner);
                 CSiteNode* raw = node.get();
-                m_pCurrent->m_listChildren.push_back(std::move(node));
+                auto& siblings = m_pCurrent->m_listChildren;
+                if (siblings.capacity() == 0)
+                    siblings.reserve(4); // one allocation for the usual few children
+                siblings.push_back(std::move(node));
                 m_pCurrent = raw;
             }
         }
