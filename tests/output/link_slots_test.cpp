@@ -1,5 +1,6 @@
 // The link slots the host rewrites: every node of the menu tree, numbered in
 // depth-first pre-order, buttons and dividers included.
+#include "platform/CArchive.h"
 #include "tests/output/markup_text.h"
 
 #include <climits>
@@ -117,4 +118,22 @@ TEST(LinkSlotsTest, MarkupOfAOneItemButtonUsesTheItemsSlot) {
     bar.SetURL(1, u"./latest.html");
     EXPECT_NE(Utf8(bar.GetHtml(u"")).find("<a href=\"./latest.html\">NEWS</a>"), std::string::npos);
     EXPECT_EQ(Utf8(bar.GetURL(0)), "http://button.example/");
+}
+
+TEST(LinkSlotsTest, AChainAsDeepAsAnArchiveMayHoldIsNumberedToTheBottom) {
+    constexpr int kDepth = CArchive::kMaxNesting;
+    CMenuItem chain = Entry(u"bottom", u"./bottom.html");
+    for (int level = 1; level < kDepth; ++level) {
+        CMenuItem parent = Entry(u"level", u"");
+        parent.m_aItems.Add(std::move(chain));
+        chain = std::move(parent);
+    }
+    CCorvidaExtension bar;
+    bar.m_aButtons.RemoveAll();
+    bar.m_aButtons.Add(std::move(chain));
+    bar.m_aButtons.Add(Button(u"LAST"));
+    EXPECT_EQ(bar.GetURLCount(), kDepth + 1);
+    EXPECT_EQ(Utf8(bar.GetURL(kDepth - 1)), "./bottom.html");
+    bar.SetURL(kDepth, u"./last.html");
+    EXPECT_EQ(Utf8(bar.m_aButtons[1].m_strURL), "./last.html");
 }
