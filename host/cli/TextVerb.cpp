@@ -70,7 +70,8 @@ void AddTextVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("BAR", args->bar, "bar file to read")->required();
     verb->add_option("--folder", args->folders,
                      "publish folder entry EXT|SUBFOLDER handed to the bar, repeatable")
-        ->type_name("EXT|SUBFOLDER");
+        ->type_name("EXT|SUBFOLDER")
+        ->allow_extra_args(false); // one entry per --folder, so KIND and BAR may follow
     verb->add_option("--breakpoint", args->breakpoint,
                      "host breakpoint key: the one breakpoint-css writes; for the other kinds "
                      "the breakpoint made current first")

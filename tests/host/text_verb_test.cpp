@@ -104,6 +104,11 @@ TEST_F(TextVerbTest, FolderEntriesGoToThePublishTable) {
               "<script type=\"text/javascript\" src=\"scripts/dropdown.js\"></script>\r\n");
     const CliResult html = Text("html --folder 'pdf|docs'");
     EXPECT_NE(html.out.find("<li><a href=\"./docs/plan.pdf\">"), std::string::npos) << html.out;
+    // Options may also come first, one entry to each --folder.
+    const CliResult first = RunCli("text --folder 'js|lib' --breakpoint 768 header " + BarPath());
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "<script type=\"text/javascript\" src=\"lib/collapse.js\"></script>\r\n"
+                         "<script type=\"text/javascript\" src=\"lib/dropdown.js\"></script>\r\n");
 }
 
 TEST_F(TextVerbTest, ListsOneEntryALine) {
