@@ -1,5 +1,7 @@
 #include "core/SiteTree.h"
 
+#include <algorithm>
+
 namespace {
 // The inner text scratch starts with this much room; it grows by doubling.
 constexpr std::size_t kScratchRoom = 4096;
@@ -60,15 +62,20 @@ CString CSiteNode::GetAttribute(const CString& name) const {
     return value;
 }
 
+// Nodes are freed in document order, the order they were made in: freeing the
+// newest first would hand the allocator one growing free block to merge with
+// at every step, which costs more the larger the tree.
 void CSiteNode::DeleteChildren() {
     std::vector<std::unique_ptr<CSiteNode>> pending = std::move(m_listChildren);
     m_listChildren.clear();
     m_posNext = 0;
+    std::reverse(pending.begin(), pending.end());
     while (!pending.empty()) {
         std::unique_ptr<CSiteNode> node = std::move(pending.back());
         pending.pop_back();
-        for (auto& child : node->m_listChildren)
-            pending.push_back(std::move(child));
+        for (auto child = node->m_listChildren.rbegin(); child != node->m_listChildren.rend();
+             ++child)
+            pending.push_back(std::move(*child));
         node->m_listChildren.clear();
     }
 }

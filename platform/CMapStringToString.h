@@ -5,6 +5,7 @@
 #include "platform/CString.h"
 
 #include <map>
+#include <utility>
 
 class CMapStringToString {
 public:
@@ -22,7 +23,10 @@ public:
         value = it->second;
         return true;
     }
-    void SetAt(const CString& key, const CString& value) { m_entries[key] = value; }
+    // By value, so that temporaries move in rather than being copied again.
+    void SetAt(CString key, CString value) {
+        m_entries.insert_or_assign(std::move(key), std::move(value));
+    }
     CString& operator[](const CString& key) { return m_entries[key]; }
     bool RemoveKey(const CString& key) { return m_entries.erase(key) > 0; }
     void RemoveAll() { m_entries.clear(); }
