@@ -3,6 +3,25 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Qt wants a private runtime folder and warns on every start without one, which
+// would add a line to every command's error output. Give it the folder it
+// would fall back to itself, made private to this user.
+void EnsureRuntimeFolder() {
+    if (std::getenv("XDG_RUNTIME_DIR"))
+        return;
+    const std::string folder = "/tmp/runtime-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && info.st_uid == ::getuid() &&
+        (info.st_mode & 0777) == 0700)
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 0);
+}
+} // namespace
 
 void EnsureGuiApplication() {
     if (QCoreApplication::instance())
@@ -10,6 +29,7 @@ void EnsureGuiApplication() {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!std::getenv("QT_QPA_PLATFORM") && !hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    EnsureRuntimeFolder();
     // The application keeps references to its arguments for its whole life and
     // lives until the process ends, so neither is freed. Both are on the heap,
     // not in this library's data, which a host may unload earlier.
