@@ -34,6 +34,9 @@ std::string PageStyleRules(int pageWidth) {
            "color:#333333;background-color:#ffffff;}\r\n";
     css += ".page-bar{position:relative;z-index:1000;}\r\n";
     css += ".page-bar.page-width{max-width:" + width + "px;margin:0 auto;}\r\n";
+    // The bar's element is 100% wide with a border of its own; the page counts
+    // that border inside the width, so a full-width bar never scrolls sideways.
+    css += ".page-bar>div{box-sizing:border-box;}\r\n";
     css += ".page-content{max-width:" + width +
            "px;margin:0 auto;padding:8px 16px;box-sizing:border-box;}\r\n";
     return css;

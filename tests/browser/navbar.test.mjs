@@ -109,3 +109,16 @@ describe('at 400 px', () => {
     await page.close();
   });
 });
+
+describe('the page never scrolls sideways', () => {
+  for (const width of [1024, 400]) {
+    test(`at ${width} px the bar fits the window, border included`, async () => {
+      const page = await openPage(browser, server.origin, address, width);
+      const sizes = await page.evaluate(() => ({ scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth }));
+      assert.equal(sizes.scroll, sizes.client);
+      const [element] = await boxes(page, bar);
+      assert.ok(element.right <= sizes.client, `the bar ends at ${element.right}, within ${sizes.client}`);
+      await page.close();
+    });
+  }
+});
