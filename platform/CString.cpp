@@ -17,10 +17,6 @@ size_t Clamp(int value, size_t limit) {
 }
 } // namespace
 
-bool IsCSpace(char16_t ch) {
-    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
-}
-
 void CString::Preallocate(int length) {
     if (length > 0)
         m_text.reserve(static_cast<size_t>(length));

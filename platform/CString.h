@@ -78,7 +78,10 @@ CString operator+(const CString& a, const char16_t* b);
 CString operator+(const char16_t* a, const CString& b);
 CString operator+(const CString& a, char16_t b);
 
-bool IsCSpace(char16_t ch);
+// White space of the C locale: blank, tab, line feed, vertical tab, form feed, CR.
+inline bool IsCSpace(char16_t ch) {
+    return ch == u' ' || (ch >= u'\t' && ch <= u'\r');
+}
 
 // Conversions at the edges of the system (command line, files, tests).
 std::string ToUtf8(std::u16string_view text);
