@@ -1,7 +1,5 @@
 #include "core/SiteTree.h"
 
-#include <algorithm>
-
 namespace {
 // The inner text scratch starts with this much room; it grows by doubling.
 constexpr std::size_t kScratchRoom = 4096;
@@ -17,13 +15,53 @@ std::u16string_view TrimmedView(std::u16string_view text) {
     return text.substr(first, last - first);
 }
 
-// The tag scanner behind ParseTag, writing the inner text into a reused buffer.
-// Runs of characters other than the angle brackets are copied whole: only the
-// character after a "<" and a ">" after a "/" have rules of their own.
-int ScanTag(std::u16string_view tag, std::u16string& inner) {
-    inner.clear();
+// Index of the first "<" or ">" at or after `from`, or the text's length.
+std::size_t FindBracket(std::u16string_view text, std::size_t from) {
+    while (from < text.size() && text[from] != u'<' && text[from] != u'>')
+        ++from;
+    return from;
+}
+
+// A tag of the usual shape: "<", no other angle bracket, ">". Its inner text
+// is one range of the tag, so it needs no copy.
+bool IsPlainTag(std::u16string_view tag) {
+    return tag.size() >= 2 && tag.front() == u'<' && tag.back() == u'>' &&
+           FindBracket(tag, 1) == tag.size() - 1;
+}
+
+// The scanner rules for a plain tag: a "!" or "?" after the "<" skips the
+// tag, a "/" after it marks an end tag, and a "/" before the ">" an
+// empty-element tag whose "/" is dropped (unless it was the end tag's own).
+int ScanPlainTag(std::u16string_view tag, std::u16string_view& inner) {
+    inner = tag.substr(1, tag.size() - 2);
+    if (inner.empty())
+        return 0;
+    if (inner.front() == u'!' || inner.front() == u'?')
+        return -1;
+    int kind = 0;
+    if (inner.front() == u'/') {
+        inner.remove_prefix(1);
+        kind = 1;
+    }
+    if (tag[tag.size() - 2] == u'/') {
+        if (!inner.empty())
+            inner.remove_suffix(1);
+        kind = 2;
+    }
+    return kind;
+}
+
+// The tag scanner behind ParseTag. The inner text is a range of the tag for
+// plain tags, otherwise it is built in `scratch`.
+int ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_view& inner) {
+    if (IsPlainTag(tag))
+        return ScanPlainTag(tag, inner);
+    scratch.clear();
+    inner = {};
     if (tag.empty())
         return -1;
+    // Runs of characters other than the angle brackets are copied whole: only
+    // the character after a "<" and a ">" after a "/" have rules of their own.
     int kind = 0;
     char16_t previous = u' ';
     std::size_t at = 0;
@@ -35,16 +73,14 @@ int ScanTag(std::u16string_view tag, std::u16string& inner) {
             if (ch == u'/')
                 kind = 1;
             else if (ch != u'<' && ch != u'>')
-                inner.push_back(ch);
+                scratch.push_back(ch);
         } else if (previous == u'/' && ch == u'>') {
-            if (!inner.empty())
-                inner.pop_back();
+            if (!scratch.empty())
+                scratch.pop_back();
             kind = 2;
         } else if (ch != u'<' && ch != u'>') {
-            std::size_t end = at + 1;
-            while (end < tag.size() && tag[end] != u'<' && tag[end] != u'>')
-                ++end;
-            inner.append(tag.substr(at, end - at));
+            const std::size_t end = FindBracket(tag, at + 1);
+            scratch.append(tag.substr(at, end - at));
             previous = tag[end - 1];
             at = end;
             continue;
@@ -52,38 +88,16 @@ int ScanTag(std::u16string_view tag, std::u16string& inner) {
         previous = ch;
         ++at;
     }
+    inner = scratch;
     return kind;
 }
 } // namespace
 
-CString CSiteNode::GetAttribute(const CString& name) const {
-    CString value;
-    m_mapAttributes.Lookup(name, value);
-    return value;
-}
-
-// Nodes are freed in document order, the order they were made in: freeing the
-// newest first would hand the allocator one growing free block to merge with
-// at every step, which costs more the larger the tree.
-void CSiteNode::DeleteChildren() {
-    std::vector<std::unique_ptr<CSiteNode>> pending = std::move(m_listChildren);
-    m_listChildren.clear();
-    m_posNext = 0;
-    std::reverse(pending.begin(), pending.end());
-    while (!pending.empty()) {
-        std::unique_ptr<CSiteNode> node = std::move(pending.back());
-        pending.pop_back();
-        for (auto child = node->m_listChildren.rbegin(); child != node->m_listChildren.rend();
-             ++child)
-            pending.push_back(std::move(*child));
-        node->m_listChildren.clear();
-    }
-}
-
 CSiteTree::CSiteTree() : m_pCurrent(&m_root) {}
 
-void CSiteTree::Reset() {
-    m_root.DeleteChildren();
+void CSiteTree::Rewind() {
+    m_root.m_listChildren.clear();
+    m_nodes.Rewind();
     m_pCurrent = &m_root;
     m_root.m_pParent = nullptr;
     m_root.m_strName.Empty();
@@ -92,25 +106,32 @@ void CSiteTree::Reset() {
     m_root.m_posNext = 0;
 }
 
+void CSiteTree::Reset() {
+    Rewind();
+    m_nodes.Release();
+}
+
 // The scan keeps the tag and the character data as ranges of the source
 // rather than copying them character by character: a tag runs from the first
 // "<" after the previous ">" to its own ">", and the data from the previous
 // bracket to the next "<". Only a ">" outside any tag splits the data (it
 // belongs to neither), and then the pieces are joined in a scratch text.
+//
+// The nodes of the previous tree are reused rather than freed (see
+// CSiteNodePool); those this text does not need are freed at the end.
 int CSiteTree::Load(const CString& text) {
-    Reset();
+    Rewind();
     m_strSource = text;
     const std::u16string_view source = m_strSource.view();
-    std::u16string inner;
-    inner.reserve(kScratchRoom);
+    std::u16string scratch; // the inner text of a tag that is not plain
+    scratch.reserve(kScratchRoom);
     std::u16string splitData; // data pieces before a stray ">"
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
-    for (std::size_t at = 0; at < source.size(); ++at) {
-        const char16_t ch = source[at];
-        if (ch != u'<' && ch != u'>')
-            continue;
-        if (ch == u'<') {
+    bool plain = false;           // no second "<" since the tag's "<"
+    for (std::size_t at = FindBracket(source, 0); at < source.size();
+         at = FindBracket(source, at + 1)) {
+        if (source[at] == u'<') {
             std::u16string_view data; // empty while inside a tag: a second "<"
             if (tagStart == kNone) {
                 data = source.substr(dataStart, at - dataStart);
@@ -119,53 +140,64 @@ int CSiteTree::Load(const CString& text) {
                     data = splitData;
                 }
                 tagStart = at;
+                plain = true;
+            } else {
+                plain = false;
             }
-            m_pCurrent->m_strText = CString(TrimmedView(data));
+            m_pCurrent->m_strText.SetString(TrimmedView(data));
             splitData.clear();
             continue;
         }
         if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
             splitData += source.substr(dataStart, at - dataStart);
             tagStart = at;
+            plain = false;
         }
-        const int kind = ScanTag(source.substr(tagStart, at + 1 - tagStart), inner);
+        const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
+        std::u16string_view inner;
+        const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
+        OnTag(kind, inner);
         tagStart = kNone;
         dataStart = at + 1;
-        if (kind == 0 || kind == 2) {
-            if (m_root.m_strName.IsEmpty()) {
-                FillNode(m_root, inner);
-            } else {
-                auto node = std::make_unique<CSiteNode>();
-                node->m_pParent = m_pCurrent;
-                FillNode(*node, inner);
-                CSiteNode* raw = node.get();
-                auto& siblings = m_pCurrent->m_listChildren;
-                if (siblings.capacity() == 0)
-                    siblings.reserve(4); // one allocation for the usual few children
-                siblings.push_back(std::move(node));
-                m_pCurrent = raw;
-            }
-        }
-        if ((kind == 1 || kind == 2) && m_pCurrent->m_pParent)
-            m_pCurrent = m_pCurrent->m_pParent;
     }
+    m_nodes.ReleaseUnused();
     return 1;
 }
 
+void CSiteTree::OnTag(int kind, std::u16string_view inner) {
+    if (kind == 0 || kind == 2) {
+        if (m_root.m_strName.IsEmpty()) {
+            FillNode(m_root, inner);
+        } else {
+            CSiteNode* node = m_nodes.Take();
+            node->m_pParent = m_pCurrent;
+            FillNode(*node, inner);
+            auto& siblings = m_pCurrent->m_listChildren;
+            if (siblings.capacity() == 0)
+                siblings.reserve(4); // one allocation for the usual few children
+            siblings.push_back(node);
+            m_pCurrent = node;
+        }
+    }
+    if ((kind == 1 || kind == 2) && m_pCurrent->m_pParent)
+        m_pCurrent = m_pCurrent->m_pParent;
+}
+
 int CSiteTree::ParseTag(const CString& tag, CString& inner) const {
-    std::u16string text;
-    const int kind = ScanTag(tag.view(), text);
-    inner = CString(std::move(text));
+    std::u16string scratch;
+    std::u16string_view text;
+    const int kind = ScanTag(tag.view(), scratch, text);
+    inner.SetString(text);
     return kind;
 }
 
 void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner) {
     const std::size_t blank = inner.find(u' ');
     if (blank != kNone) {
-        node.m_strName = CString(inner.substr(0, blank));
-        node.m_strAttributes = CString(TrimmedView(inner.substr(blank + 1)));
+        node.m_strName.SetString(inner.substr(0, blank));
+        node.m_strAttributes.SetString(TrimmedView(inner.substr(blank + 1)));
     } else {
-        node.m_strName = CString(inner);
+        node.m_strName.SetString(inner);
         node.m_strAttributes.Empty();
     }
     ParseAttributes(node);
@@ -189,7 +221,8 @@ void CSiteTree::ParseAttributes(CSiteNode& node) {
             value.remove_prefix(1);
         while (!value.empty() && value.back() == u'"')
             value.remove_suffix(1);
-        node.m_mapAttributes.SetAt(CString(name), CString(value));
+        // Written into the entry's own string, which on a reused node already has room.
+        node.m_mapAttributes[CString(name)].SetString(value);
         if (open == kNone || close == kNone)
             return;
         at = close + 1;
@@ -203,11 +236,11 @@ CSiteNode* CSiteTree::GetFirstChild(CSiteNode* node) const {
         return nullptr;
     }
     node->m_posNext = 1;
-    return node->m_listChildren.front().get();
+    return node->m_listChildren.front();
 }
 
 CSiteNode* CSiteTree::GetNextChild(CSiteNode* node) const {
     if (!node || node->m_posNext == 0 || node->m_posNext >= node->m_listChildren.size())
         return nullptr;
-    return node->m_listChildren[node->m_posNext++].get();
+    return node->m_listChildren[node->m_posNext++];
 }

@@ -3,36 +3,12 @@
 // declarations and comments, decodes no entities and never reports an error.
 #pragma once
 
-#include "platform/CMapStringToString.h"
-#include "platform/CObject.h"
+#include "core/SiteNode.h"
+#include "core/SiteNodePool.h"
 #include "platform/CString.h"
 
-#include <cstddef>
-#include <memory>
+#include <string>
 #include <string_view>
-#include <vector>
-
-class CSiteNode : public CObject {
-public:
-    CSiteNode() = default;
-    CSiteNode(const CSiteNode&) = delete;
-    CSiteNode& operator=(const CSiteNode&) = delete;
-    ~CSiteNode() override { DeleteChildren(); }
-
-    // Deletes the whole subtree without recursion, so any depth of nesting is safe.
-    void DeleteChildren();
-
-    // The attribute's value, or "" when the node has none of that (exact) name.
-    CString GetAttribute(const CString& name) const;
-
-    CString m_strName;
-    CString m_strAttributes;
-    std::vector<std::unique_ptr<CSiteNode>> m_listChildren;
-    CMapStringToString m_mapAttributes;
-    CSiteNode* m_pParent = nullptr;
-    std::size_t m_posNext = 0; // index of the child GetNextChild returns
-    CString m_strText;
-};
 
 class CSiteTree {
 public:
@@ -61,6 +37,12 @@ public:
     CSiteNode* m_pCurrent;
 
 private:
+    // Empties the root and hands every node back to the pool for reuse.
+    void Rewind();
+    // Acts on a tag of the given kind: builds, closes or skips an element.
+    void OnTag(int kind, std::u16string_view inner);
     static void FillNode(CSiteNode& node, std::u16string_view inner);
     static void ParseAttributes(CSiteNode& node);
+
+    CSiteNodePool m_nodes; // every node below the root
 };

@@ -29,7 +29,7 @@ void Check(const CSiteTree& tree, CSiteNode& root) {
         std::size_t walked = 0;
         for (CSiteNode* child = tree.GetFirstChild(node); child; child = tree.GetNextChild(node)) {
             if (child->m_pParent != node || walked >= node->m_listChildren.size() ||
-                node->m_listChildren[walked].get() != child)
+                node->m_listChildren[walked] != child)
                 __builtin_trap();
             ++walked;
             pending.push_back(child);

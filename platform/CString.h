@@ -23,6 +23,9 @@ public:
     char16_t GetAt(int index) const { return m_text[static_cast<size_t>(index)]; }
     char16_t operator[](int index) const { return GetAt(index); }
     void SetAt(int index, char16_t ch) { m_text[static_cast<size_t>(index)] = ch; }
+    // Replaces the text in the room the string already has, allocating only
+    // when the new text is longer: readers that refill the same strings use it.
+    void SetString(std::u16string_view text) { m_text.assign(text); }
 
     const char16_t* GetString() const { return m_text.c_str(); }
     operator const char16_t*() const { return m_text.c_str(); }

@@ -138,7 +138,7 @@ TEST(SiteTreeLoad, UnbalancedAndDeeplyNestedInputIsHarmless) {
     CSiteTree tree;
     tree.Load(u"</a></b><site><page>");
     EXPECT_EQ(tree.m_root.m_strName, u"site");
-    EXPECT_EQ(tree.m_pCurrent, tree.m_root.m_listChildren[0].get());
+    EXPECT_EQ(tree.m_pCurrent, tree.m_root.m_listChildren[0]);
 
     // Every node nests in the one before: deleting them must not recurse.
     CString deep;
