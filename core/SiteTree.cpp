@@ -36,8 +36,10 @@ int ScanPlainTag(std::u16string_view tag, std::u16string_view& inner) {
     inner = tag.substr(1, tag.size() - 2);
     if (inner.empty())
         return 0;
-    if (inner.front() == u'!' || inner.front() == u'?')
+    if (inner.front() == u'!' || inner.front() == u'?') {
+        inner = {};
         return -1;
+    }
     int kind = 0;
     if (inner.front() == u'/') {
         inner.remove_prefix(1);
@@ -68,8 +70,10 @@ int ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_vie
     while (at < tag.size()) {
         const char16_t ch = tag[at];
         if (previous == u'<') {
-            if (ch == u'!' || ch == u'?')
+            if (ch == u'!' || ch == u'?') {
+                inner = scratch; // what was copied before the skipped part
                 return -1;
+            }
             if (ch == u'/')
                 kind = 1;
             else if (ch != u'<' && ch != u'>')
