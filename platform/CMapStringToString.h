@@ -4,11 +4,14 @@
 // The maps of this system are small (a few attributes of a page, a few
 // breakpoints), so the entries live in one vector sorted by key: one block
 // for the whole map instead of a node per entry, and a binary search to find.
+// Removed entries stay at the end of the vector, emptied, so that refilling
+// the map (a site node that is reused) finds strings with room already.
 #pragma once
 
 #include "platform/CString.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -19,92 +22,101 @@ public:
     // The MFC block size only tunes allocation; it is accepted and ignored.
     explicit CMapStringToString(int blockSize = 10) { (void)blockSize; }
     // Copies hold the entries only, not the room kept for reuse.
-    CMapStringToString(const CMapStringToString& other) : m_entries(other.m_entries) {}
+    CMapStringToString(const CMapStringToString& other) : m_entries(other.begin(), other.end()) {
+        m_count = m_entries.size();
+    }
     CMapStringToString& operator=(const CMapStringToString& other) {
-        m_entries = other.m_entries;
+        if (this != &other) {
+            m_entries.assign(other.begin(), other.end());
+            m_count = m_entries.size();
+        }
         return *this;
     }
-    CMapStringToString(CMapStringToString&&) = default;
-    CMapStringToString& operator=(CMapStringToString&&) = default;
+    CMapStringToString(CMapStringToString&& other) noexcept
+        : m_entries(std::move(other.m_entries)), m_count(std::exchange(other.m_count, 0)) {
+        other.m_entries.clear();
+    }
+    CMapStringToString& operator=(CMapStringToString&& other) noexcept {
+        if (this != &other) {
+            m_entries = std::move(other.m_entries);
+            m_count = std::exchange(other.m_count, 0);
+            other.m_entries.clear();
+        }
+        return *this;
+    }
 
-    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    int GetCount() const { return static_cast<int>(m_count); }
     int GetSize() const { return GetCount(); }
-    bool IsEmpty() const { return m_entries.empty(); }
+    bool IsEmpty() const { return m_count == 0; }
 
     bool Lookup(const CString& key, CString& value) const {
         auto it = Find(key);
-        if (it == m_entries.end() || it->first != key)
+        if (it == end() || it->first != key)
             return false;
         value = it->second;
         return true;
     }
     // By value, so that temporaries move in rather than being copied again.
-    void SetAt(CString key, CString value) {
-        auto it = Find(key);
-        if (it != m_entries.end() && it->first == key)
-            it->second = std::move(value);
-        else
-            m_entries.emplace(it, std::move(key), std::move(value));
-    }
-    // The value of `key`, a new empty one if there was none. A new entry
-    // reuses the strings of a removed one, so refilling an emptied map with
-    // SetString on the values allocates nothing once it has held as much.
+    void SetAt(CString key, CString value) { (*this)[key] = std::move(value); }
+    // The value of `key`, a new empty one if there was none. Filling it with
+    // CString::SetString reuses the room of a removed entry.
     CString& operator[](const CString& key);
     bool RemoveKey(const CString& key);
     void RemoveAll();
 
     // Entries in key order; each is a pair of key (first) and value (second).
-    auto begin() const { return m_entries.cbegin(); }
-    auto end() const { return m_entries.cend(); }
+    std::vector<Entry>::const_iterator begin() const { return m_entries.cbegin(); }
+    std::vector<Entry>::const_iterator end() const { return m_entries.cbegin() + Live(); }
 
     friend bool operator==(const CMapStringToString& a, const CMapStringToString& b) {
-        return a.m_entries == b.m_entries;
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:
-    std::vector<Entry>::iterator Find(const CString& key) {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
-    }
+    std::ptrdiff_t Live() const { return static_cast<std::ptrdiff_t>(m_count); }
     std::vector<Entry>::const_iterator Find(const CString& key) const {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), key, KeyLess);
+        return std::lower_bound(begin(), end(), key, [](const Entry& entry, const CString& k) {
+            return entry.first < k;
+        });
     }
-    static bool KeyLess(const Entry& entry, const CString& key) { return entry.first < key; }
-    void Retire(Entry& entry);
 
-    std::vector<Entry> m_entries; // sorted by key
-    std::vector<Entry> m_spare;   // emptied entries, kept for their strings' room
+    std::vector<Entry> m_entries; // [0, m_count) sorted by key, then the removed ones
+    std::size_t m_count = 0;
 };
 
 inline CString& CMapStringToString::operator[](const CString& key) {
-    auto it = Find(key);
-    if (it != m_entries.end() && it->first == key)
-        return it->second;
-    Entry entry;
-    if (!m_spare.empty()) {
-        entry = std::move(m_spare.back());
-        m_spare.pop_back();
+    const std::ptrdiff_t at = Find(key) - m_entries.cbegin();
+    if (at < Live() && m_entries[at].first == key)
+        return m_entries[at].second;
+    if (m_count == m_entries.size()) {
+        m_entries.emplace(m_entries.begin() + at, key, CString());
+    } else {
+        // The removed entry that last held this key has room for a value like
+        // its last one; otherwise any removed entry will do.
+        auto spare = std::find_if(m_entries.begin() + Live(), m_entries.end(),
+                                  [&key](const Entry& e) { return e.first == key; });
+        if (spare == m_entries.end())
+            spare = m_entries.begin() + Live();
+        spare->first.SetString(key.view());
+        std::rotate(m_entries.begin() + at, spare, spare + 1);
     }
-    entry.first.SetString(key.view());
-    return m_entries.insert(it, std::move(entry))->second;
+    ++m_count;
+    return m_entries[at].second;
 }
 
 inline bool CMapStringToString::RemoveKey(const CString& key) {
-    auto it = Find(key);
-    if (it == m_entries.end() || it->first != key)
+    const std::ptrdiff_t at = Find(key) - m_entries.cbegin();
+    if (at == Live() || m_entries[at].first != key)
         return false;
-    Retire(*it);
-    m_entries.erase(it);
+    m_entries[at].second.Empty();
+    std::rotate(m_entries.begin() + at, m_entries.begin() + at + 1, m_entries.begin() + Live());
+    --m_count;
     return true;
 }
 
+// The keys stay, so that the same key finds its old entry again.
 inline void CMapStringToString::RemoveAll() {
-    for (Entry& entry : m_entries)
-        Retire(entry);
-    m_entries.clear();
-}
-
-inline void CMapStringToString::Retire(Entry& entry) {
-    entry.first.Empty();
-    entry.second.Empty();
-    m_spare.push_back(std::move(entry));
+    for (std::size_t i = 0; i < m_count; ++i)
+        m_entries[i].second.Empty();
+    m_count = 0;
 }
