@@ -1,9 +1,18 @@
 #include "core/SiteTree.h"
 
+#include <algorithm>
+#include <climits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // The inner text scratch starts with this much room; it grows by doubling.
 constexpr std::size_t kScratchRoom = 4096;
 constexpr std::size_t kNone = std::u16string_view::npos;
+// Code units stored and scanned at a time: small enough to stay in the cache.
+constexpr std::size_t kBlock = 16 * 1024;
 
 std::u16string_view TrimmedView(std::u16string_view text) {
     std::size_t first = 0;
@@ -15,11 +24,37 @@ std::u16string_view TrimmedView(std::u16string_view text) {
     return text.substr(first, last - first);
 }
 
-// Index of the first "<" or ">" at or after `from`, or the text's length.
-std::size_t FindBracket(std::u16string_view text, std::size_t from) {
-    while (from < text.size() && text[from] != u'<' && text[from] != u'>')
+// Index of the first `a` or `b` at or after `from`, or the text's length.
+// Tags and their attributes are short, but a site text has a great many of
+// them, so where the processor allows it eight code units are compared at once.
+std::size_t FindEither(std::u16string_view text, std::size_t from, char16_t a, char16_t b) {
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
+    for (; from + 8 <= text.size(); from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const __m128i hits =
+            _mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB));
+        const int mask = _mm_movemask_epi8(hits); // two bits per code unit
+        if (mask != 0)
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 2;
+    }
+#endif
+    while (from < text.size() && text[from] != a && text[from] != b)
         ++from;
     return from;
+}
+
+std::size_t FindBracket(std::u16string_view text, std::size_t from) {
+    return FindEither(text, from, u'<', u'>');
+}
+
+// Like std::u16string_view::find for one code unit, kNone when absent.
+std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t unit) {
+    if (from >= text.size())
+        return kNone;
+    const std::size_t at = FindEither(text, from, unit, unit);
+    return at < text.size() ? at : kNone;
 }
 
 // A tag of the usual shape: "<", no other angle bracket, ">". Its inner text
@@ -121,48 +156,59 @@ void CSiteTree::Reset() {
 // bracket to the next "<". Only a ">" outside any tag splits the data (it
 // belongs to neither), and then the pieces are joined in a scratch text.
 //
-// The nodes of the previous tree are reused rather than freed (see
+// The text is stored and scanned one block at a time, so that a long text is
+// read from memory once: the scan reads what the copy has just brought into
+// the cache. The nodes of the previous tree are reused rather than freed (see
 // CSiteNodePool); those this text does not need are freed at the end.
 int CSiteTree::Load(const CString& text) {
     Rewind();
-    m_strSource = text;
-    const std::u16string_view source = m_strSource.view();
+    const std::u16string_view source = text.view();
+    const bool store = &text != &m_strSource; // loading the stored text again needs no copy
+    if (store) {
+        m_strSource.Empty();
+        m_strSource.Preallocate(static_cast<int>(std::min<std::size_t>(source.size(), INT_MAX)));
+    }
     std::u16string scratch; // the inner text of a tag that is not plain
     scratch.reserve(kScratchRoom);
     std::u16string splitData; // data pieces before a stray ">"
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
-    for (std::size_t at = FindBracket(source, 0); at < source.size();
-         at = FindBracket(source, at + 1)) {
-        if (source[at] == u'<') {
-            std::u16string_view data; // empty while inside a tag: a second "<"
-            if (tagStart == kNone) {
-                data = source.substr(dataStart, at - dataStart);
-                if (!splitData.empty()) {
-                    splitData += data;
-                    data = splitData;
+    for (std::size_t block = 0; block < source.size(); block += kBlock) {
+        const std::u16string_view upToBlockEnd = source.substr(0, block + kBlock);
+        if (store)
+            m_strSource += upToBlockEnd.substr(block);
+        for (std::size_t at = FindBracket(upToBlockEnd, block); at < upToBlockEnd.size();
+             at = FindBracket(upToBlockEnd, at + 1)) {
+            if (source[at] == u'<') {
+                std::u16string_view data; // empty while inside a tag: a second "<"
+                if (tagStart == kNone) {
+                    data = source.substr(dataStart, at - dataStart);
+                    if (!splitData.empty()) {
+                        splitData += data;
+                        data = splitData;
+                    }
+                    tagStart = at;
+                    plain = true;
+                } else {
+                    plain = false;
                 }
+                m_pCurrent->m_strText.SetString(TrimmedView(data));
+                splitData.clear();
+                continue;
+            }
+            if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
+                splitData += source.substr(dataStart, at - dataStart);
                 tagStart = at;
-                plain = true;
-            } else {
                 plain = false;
             }
-            m_pCurrent->m_strText.SetString(TrimmedView(data));
-            splitData.clear();
-            continue;
+            const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
+            std::u16string_view inner;
+            const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
+            OnTag(kind, inner);
+            tagStart = kNone;
+            dataStart = at + 1;
         }
-        if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
-            splitData += source.substr(dataStart, at - dataStart);
-            tagStart = at;
-            plain = false;
-        }
-        const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
-        std::u16string_view inner;
-        const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
-        OnTag(kind, inner);
-        tagStart = kNone;
-        dataStart = at + 1;
     }
     m_nodes.ReleaseUnused();
     return 1;
@@ -211,12 +257,12 @@ void CSiteTree::ParseAttributes(CSiteNode& node) {
     const std::u16string_view text = node.m_strAttributes.view();
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t equals = text.find(u'=', at);
+        const std::size_t equals = FindUnit(text, at, u'=');
         if (equals == kNone)
             return;
         const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
-        const std::size_t open = text.find(u'"', equals);
-        const std::size_t close = open != kNone ? text.find(u'"', open + 1) : kNone;
+        const std::size_t open = FindUnit(text, equals, u'"');
+        const std::size_t close = open != kNone ? FindUnit(text, open + 1, u'"') : kNone;
         std::u16string_view value;
         if (open != kNone)
             value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
