@@ -1,8 +1,5 @@
 #include "core/SiteTree.h"
 
-#include <algorithm>
-#include <climits>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,8 +8,6 @@ namespace {
 // The inner text scratch starts with this much room; it grows by doubling.
 constexpr std::size_t kScratchRoom = 4096;
 constexpr std::size_t kNone = std::u16string_view::npos;
-// Code units stored and scanned at a time: small enough to stay in the cache.
-constexpr std::size_t kBlock = 16 * 1024;
 
 std::u16string_view TrimmedView(std::u16string_view text) {
     std::size_t first = 0;
@@ -130,6 +125,12 @@ int ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_vie
     inner = scratch;
     return kind;
 }
+// A parent's text is set again before each of its children, mostly to the
+// empty text of the white space between them: that needs no call at all.
+void SetText(CSiteNode& node, std::u16string_view text) {
+    if (!text.empty() || !node.m_strText.IsEmpty())
+        node.m_strText.SetString(text);
+}
 } // namespace
 
 CSiteTree::CSiteTree() : m_pCurrent(&m_root) {}
@@ -156,59 +157,48 @@ void CSiteTree::Reset() {
 // bracket to the next "<". Only a ">" outside any tag splits the data (it
 // belongs to neither), and then the pieces are joined in a scratch text.
 //
-// The text is stored and scanned one block at a time, so that a long text is
-// read from memory once: the scan reads what the copy has just brought into
-// the cache. The nodes of the previous tree are reused rather than freed (see
+// The nodes of the previous tree are reused rather than freed (see
 // CSiteNodePool); those this text does not need are freed at the end.
 int CSiteTree::Load(const CString& text) {
     Rewind();
-    const std::u16string_view source = text.view();
-    const bool store = &text != &m_strSource; // loading the stored text again needs no copy
-    if (store) {
-        m_strSource.Empty();
-        m_strSource.Preallocate(static_cast<int>(std::min<std::size_t>(source.size(), INT_MAX)));
-    }
+    m_strSource = text;
+    const std::u16string_view source = m_strSource.view();
     std::u16string scratch; // the inner text of a tag that is not plain
     scratch.reserve(kScratchRoom);
     std::u16string splitData; // data pieces before a stray ">"
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
-    for (std::size_t block = 0; block < source.size(); block += kBlock) {
-        const std::u16string_view upToBlockEnd = source.substr(0, block + kBlock);
-        if (store)
-            m_strSource += upToBlockEnd.substr(block);
-        for (std::size_t at = FindBracket(upToBlockEnd, block); at < upToBlockEnd.size();
-             at = FindBracket(upToBlockEnd, at + 1)) {
-            if (source[at] == u'<') {
-                std::u16string_view data; // empty while inside a tag: a second "<"
-                if (tagStart == kNone) {
-                    data = source.substr(dataStart, at - dataStart);
-                    if (!splitData.empty()) {
-                        splitData += data;
-                        data = splitData;
-                    }
-                    tagStart = at;
-                    plain = true;
-                } else {
-                    plain = false;
+    for (std::size_t at = FindBracket(source, 0); at < source.size();
+         at = FindBracket(source, at + 1)) {
+        if (source[at] == u'<') {
+            std::u16string_view data; // empty while inside a tag: a second "<"
+            if (tagStart == kNone) {
+                data = source.substr(dataStart, at - dataStart);
+                if (!splitData.empty()) {
+                    splitData += data;
+                    data = splitData;
                 }
-                m_pCurrent->m_strText.SetString(TrimmedView(data));
-                splitData.clear();
-                continue;
-            }
-            if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
-                splitData += source.substr(dataStart, at - dataStart);
                 tagStart = at;
+                plain = true;
+            } else {
                 plain = false;
             }
-            const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
-            std::u16string_view inner;
-            const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
-            OnTag(kind, inner);
-            tagStart = kNone;
-            dataStart = at + 1;
+            SetText(*m_pCurrent, TrimmedView(data));
+            splitData.clear();
+            continue;
         }
+        if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
+            splitData += source.substr(dataStart, at - dataStart);
+            tagStart = at;
+            plain = false;
+        }
+        const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
+        std::u16string_view inner;
+        const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
+        OnTag(kind, inner);
+        tagStart = kNone;
+        dataStart = at + 1;
     }
     m_nodes.ReleaseUnused();
     return 1;
