@@ -134,6 +134,43 @@ TEST(SiteTreeLoad, LoadingAgainReplacesTheTreeButTheRootKeepsOldAttributes) {
     EXPECT_EQ(tree.m_strSource, u"<project b=\"3\"><folder/></project>");
 }
 
+TEST(SiteTreeLoad, ALaterLoadKeepsNothingOfTheNodesItReuses) {
+    // The nodes of a load are handed out again by the next one, in the order
+    // they were made: each must come back without attributes, text or children.
+    CSiteTree tree;
+    tree.Load(u"<s><a x=\"1\" y=\"2\">ta<b z=\"3\">tb</b></a><c>tc</c></s>");
+    tree.Load(u"<s><p/><q w=\"9\"></q></s>");
+    auto top = Children(tree, tree.m_root);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]->m_strName, u"p");
+    EXPECT_TRUE(top[0]->m_mapAttributes.IsEmpty());
+    EXPECT_TRUE(top[0]->m_strAttributes.IsEmpty());
+    EXPECT_TRUE(top[0]->m_strText.IsEmpty());
+    EXPECT_TRUE(top[0]->m_listChildren.empty());
+    EXPECT_EQ(top[1]->m_strName, u"q");
+    EXPECT_EQ(top[1]->m_mapAttributes.GetCount(), 1);
+    EXPECT_EQ(top[1]->GetAttribute(u"w"), u"9");
+    EXPECT_EQ(top[1]->GetAttribute(u"z"), u"");
+    EXPECT_TRUE(top[1]->m_strText.IsEmpty());
+    EXPECT_EQ(top[1]->m_pParent, &tree.m_root);
+
+    // More nodes than the previous load made: new ones join the reused ones.
+    tree.Load(u"<s><a k=\"v\"><b/><b/><b/></a><c/></s>");
+    top = Children(tree, tree.m_root);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]->GetAttribute(u"k"), u"v");
+    const auto inner = Children(tree, *top[0]);
+    ASSERT_EQ(inner.size(), 3u);
+    for (CSiteNode* b : inner) {
+        EXPECT_EQ(b->m_strName, u"b");
+        EXPECT_EQ(b->m_pParent, top[0]);
+        EXPECT_TRUE(b->m_mapAttributes.IsEmpty());
+        EXPECT_TRUE(b->m_listChildren.empty());
+    }
+    EXPECT_EQ(top[1]->m_strName, u"c");
+    EXPECT_TRUE(top[1]->m_listChildren.empty());
+}
+
 TEST(SiteTreeLoad, UnbalancedAndDeeplyNestedInputIsHarmless) {
     CSiteTree tree;
     tree.Load(u"</a></b><site><page>");
