@@ -2,6 +2,9 @@
 // bookmarks), and pugixml parsing the same documents for comparison. Sizes
 // and MB/s count characters of the text, which is ASCII: one byte each in the
 // UTF-8 that pugixml reads, one code unit each for the site reader.
+// BM_SiteTreeLoad loads into the same tree again and again, as a bar does when
+// the host hands it the site structure anew; BM_SiteTreeLoadFresh uses a new
+// tree each time.
 #include "core/SiteTree.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +52,19 @@ void BM_SiteTreeLoad(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
 }
 
+// A new tree for every load, destroyed in the loop too: the cost when no
+// nodes of an earlier load can be reused (the first load of a bar).
+void BM_SiteTreeLoadFresh(benchmark::State& state) {
+    const std::string utf8 = SiteText(SizeFor(state));
+    const CString text = FromUtf8(utf8);
+    for (auto _ : state) {
+        CSiteTree tree;
+        tree.Load(text);
+        benchmark::DoNotOptimize(tree.m_root.m_listChildren.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
+}
+
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string utf8 = SiteText(SizeFor(state));
     for (auto _ : state) {
@@ -63,5 +79,6 @@ void BM_PugixmlParse(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_SiteTreeLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadFresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

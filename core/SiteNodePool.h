@@ -7,7 +7,8 @@
 #include "core/SiteNode.h"
 
 #include <cstddef>
-#include <deque>
+#include <memory>
+#include <vector>
 
 class CSiteNodePool {
 public:
@@ -19,8 +20,8 @@ public:
     CSiteNode* Take();
     // Every node becomes free for Take again; none is freed.
     void Rewind() { m_used = 0; }
-    // Frees the nodes that no Take has handed out since the last Rewind, so
-    // the pool holds no more than the current tree needs.
+    // Frees the blocks that no Take has reached since the last Rewind, so the
+    // pool holds no more than the current tree needs (up to one block).
     void ReleaseUnused();
     // Frees every node.
     void Release();
@@ -28,7 +29,11 @@ public:
     std::size_t GetUsedCount() const { return m_used; }
 
 private:
-    // A deque never moves its elements, so the nodes' addresses stay valid.
-    std::deque<CSiteNode> m_nodes;
+    // Nodes per block: a few hundred, so that a large site costs few
+    // allocations while a small one wastes little.
+    static constexpr std::size_t kBlockNodes = 256;
+
+    // Blocks never move, so the nodes' addresses stay valid.
+    std::vector<std::unique_ptr<CSiteNode[]>> m_blocks;
     std::size_t m_used = 0; // nodes [0, m_used) belong to the current tree
 };
