@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +39,30 @@ void Check(const CSiteTree& tree, CSiteNode& root) {
             __builtin_trap();
     }
 }
+// The two trees hold the same elements; the roots' attribute maps may differ,
+// since a root keeps the attributes of earlier loads.
+bool SameTree(const CSiteNode& a, const CSiteNode& b) {
+    std::vector<std::pair<const CSiteNode*, const CSiteNode*>> pending = {{&a, &b}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x->m_strName != y->m_strName || x->m_strAttributes != y->m_strAttributes ||
+            x->m_strText != y->m_strText || x->m_listChildren.size() != y->m_listChildren.size())
+            return false;
+        if (x != &a && !(x->m_mapAttributes == y->m_mapAttributes))
+            return false;
+        for (std::size_t i = 0; i < x->m_listChildren.size(); ++i)
+            pending.emplace_back(x->m_listChildren[i], y->m_listChildren[i]);
+    }
+    return true;
+}
+
+// Loaded with every input in turn, so that its nodes are reused by texts of
+// all shapes and sizes.
+CSiteTree& ReusedTree() {
+    static CSiteTree tree;
+    return tree;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tree.Load(text) != 1)
         __builtin_trap();
     Check(tree, tree.m_root);
+    CSiteTree& reused = ReusedTree();
+    reused.Load(text);
+    Check(reused, reused.m_root);
+    if (!SameTree(reused.m_root, tree.m_root))
+        __builtin_trap();
     CString inner;
     (void)tree.ParseTag(text, inner);
     tree.Load(text.Left(text.GetLength() / 2)); // a second load replaces the first
