@@ -1,130 +1,14 @@
 #include "core/SiteTree.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "core/SiteTagScanner.h"
+
+using SiteTags::kNone;
+using SiteTags::TrimmedView;
 
 namespace {
 // The inner text scratch starts with this much room; it grows by doubling.
 constexpr std::size_t kScratchRoom = 4096;
-constexpr std::size_t kNone = std::u16string_view::npos;
 
-std::u16string_view TrimmedView(std::u16string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsCSpace(text[first]))
-        ++first;
-    while (last > first && IsCSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
-// Index of the first `a` or `b` at or after `from`, or the text's length.
-// Tags and their attributes are short, but a site text has a great many of
-// them, so where the processor allows it eight code units are compared at once.
-std::size_t FindEither(std::u16string_view text, std::size_t from, char16_t a, char16_t b) {
-#if defined(__SSE2__)
-    const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
-    for (; from + 8 <= text.size(); from += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
-        const __m128i hits =
-            _mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB));
-        const int mask = _mm_movemask_epi8(hits); // two bits per code unit
-        if (mask != 0)
-            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 2;
-    }
-#endif
-    while (from < text.size() && text[from] != a && text[from] != b)
-        ++from;
-    return from;
-}
-
-std::size_t FindBracket(std::u16string_view text, std::size_t from) {
-    return FindEither(text, from, u'<', u'>');
-}
-
-// Like std::u16string_view::find for one code unit, kNone when absent.
-std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t unit) {
-    if (from >= text.size())
-        return kNone;
-    const std::size_t at = FindEither(text, from, unit, unit);
-    return at < text.size() ? at : kNone;
-}
-
-// A tag of the usual shape: "<", no other angle bracket, ">". Its inner text
-// is one range of the tag, so it needs no copy.
-bool IsPlainTag(std::u16string_view tag) {
-    return tag.size() >= 2 && tag.front() == u'<' && tag.back() == u'>' &&
-           FindBracket(tag, 1) == tag.size() - 1;
-}
-
-// The scanner rules for a plain tag: a "!" or "?" after the "<" skips the
-// tag, a "/" after it marks an end tag, and a "/" before the ">" an
-// empty-element tag whose "/" is dropped (unless it was the end tag's own).
-int ScanPlainTag(std::u16string_view tag, std::u16string_view& inner) {
-    inner = tag.substr(1, tag.size() - 2);
-    if (inner.empty())
-        return 0;
-    if (inner.front() == u'!' || inner.front() == u'?') {
-        inner = {};
-        return -1;
-    }
-    int kind = 0;
-    if (inner.front() == u'/') {
-        inner.remove_prefix(1);
-        kind = 1;
-    }
-    if (tag[tag.size() - 2] == u'/') {
-        if (!inner.empty())
-            inner.remove_suffix(1);
-        kind = 2;
-    }
-    return kind;
-}
-
-// The tag scanner behind ParseTag. The inner text is a range of the tag for
-// plain tags, otherwise it is built in `scratch`.
-int ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_view& inner) {
-    if (IsPlainTag(tag))
-        return ScanPlainTag(tag, inner);
-    scratch.clear();
-    inner = {};
-    if (tag.empty())
-        return -1;
-    // Runs of characters other than the angle brackets are copied whole: only
-    // the character after a "<" and a ">" after a "/" have rules of their own.
-    int kind = 0;
-    char16_t previous = u' ';
-    std::size_t at = 0;
-    while (at < tag.size()) {
-        const char16_t ch = tag[at];
-        if (previous == u'<') {
-            if (ch == u'!' || ch == u'?') {
-                inner = scratch; // what was copied before the skipped part
-                return -1;
-            }
-            if (ch == u'/')
-                kind = 1;
-            else if (ch != u'<' && ch != u'>')
-                scratch.push_back(ch);
-        } else if (previous == u'/' && ch == u'>') {
-            if (!scratch.empty())
-                scratch.pop_back();
-            kind = 2;
-        } else if (ch != u'<' && ch != u'>') {
-            const std::size_t end = FindBracket(tag, at + 1);
-            scratch.append(tag.substr(at, end - at));
-            previous = tag[end - 1];
-            at = end;
-            continue;
-        }
-        previous = ch;
-        ++at;
-    }
-    inner = scratch;
-    return kind;
-}
 // A parent's text is set again before each of its children, mostly to the
 // empty text of the white space between them: that needs no call at all.
 void SetText(CSiteNode& node, std::u16string_view text) {
@@ -169,8 +53,8 @@ int CSiteTree::Load(const CString& text) {
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
-    for (std::size_t at = FindBracket(source, 0); at < source.size();
-         at = FindBracket(source, at + 1)) {
+    for (std::size_t at = SiteTags::FindBracket(source, 0); at < source.size();
+         at = SiteTags::FindBracket(source, at + 1)) {
         if (source[at] == u'<') {
             std::u16string_view data; // empty while inside a tag: a second "<"
             if (tagStart == kNone) {
@@ -195,7 +79,8 @@ int CSiteTree::Load(const CString& text) {
         }
         const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
         std::u16string_view inner;
-        const int kind = plain ? ScanPlainTag(tag, inner) : ScanTag(tag, scratch, inner);
+        const int kind =
+            plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, scratch, inner);
         OnTag(kind, inner);
         tagStart = kNone;
         dataStart = at + 1;
@@ -226,7 +111,7 @@ void CSiteTree::OnTag(int kind, std::u16string_view inner) {
 int CSiteTree::ParseTag(const CString& tag, CString& inner) const {
     std::u16string scratch;
     std::u16string_view text;
-    const int kind = ScanTag(tag.view(), scratch, text);
+    const int kind = SiteTags::ScanTag(tag.view(), scratch, text);
     inner.SetString(text);
     return kind;
 }
@@ -247,12 +132,12 @@ void CSiteTree::ParseAttributes(CSiteNode& node) {
     const std::u16string_view text = node.m_strAttributes.view();
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t equals = FindUnit(text, at, u'=');
+        const std::size_t equals = SiteTags::FindUnit(text, at, u'=');
         if (equals == kNone)
             return;
         const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
-        const std::size_t open = FindUnit(text, equals, u'"');
-        const std::size_t close = open != kNone ? FindUnit(text, open + 1, u'"') : kNone;
+        const std::size_t open = SiteTags::FindUnit(text, equals, u'"');
+        const std::size_t close = open != kNone ? SiteTags::FindUnit(text, open + 1, u'"') : kNone;
         std::u16string_view value;
         if (open != kNone)
             value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
