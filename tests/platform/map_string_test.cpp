@@ -70,8 +70,9 @@ TEST(CMapStringToStringEdits, CopiesAndComparisonsSeeOnlyLiveEntries) {
     EXPECT_EQ(Entries(copy), Entries(fresh));
     CMapStringToString moved = std::move(map);
     EXPECT_EQ(moved, fresh);
-    EXPECT_TRUE(map.IsEmpty()); // NOLINT(bugprone-use-after-move): the moved-from map is empty
-    map.SetAt(u"c", u"3");      // and still usable
+    // A moved-from map is empty and still usable.
+    EXPECT_TRUE(map.IsEmpty()); // NOLINT(bugprone-use-after-move)
+    map.SetAt(u"c", u"3");      // NOLINT(clang-analyzer-cplusplus.Move)
     EXPECT_EQ(map.GetCount(), 1);
 
     moved.RemoveAll();
