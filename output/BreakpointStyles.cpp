@@ -1,6 +1,7 @@
 // Per-breakpoint font sizes: kept in the breakpoint map, made current by the
 // host, and written as a short block of style rules for each breakpoint.
 #include "core/CorvidaExtension.h"
+#include "output/StylesheetWriter.h"
 #include "output/ValueFormat.h"
 
 #include <climits>
@@ -65,11 +66,14 @@ CString CCorvidaExtension::GetBreakPointCSS(int /*unused1*/, int /*unused2*/, in
     const CString textPixels = FormatFontPixels(points);
     const CString iconPixels = FormatFontPixels(m_nFontSize);
 
-    CString css;
-    css += u".$ID$ .nav, .$ID$ .navbar-text, .$ID$ .dropdown-menu\r\n{\r\n";
-    css += u"   font-size: " + textPixels + u"px;\r\n}\r\n";
-    css += u"#$ID$ .menu-icon\r\n{\r\n";
-    css += u"   font-size: " + iconPixels + u"px;\r\n";
-    css += u"   width: " + iconPixels + u"px;\r\n}\r\n";
-    return css;
+    CString text;
+    CStylesheetWriter css(text);
+    css.Begin({u".$ID$ .nav, .$ID$ .navbar-text, .$ID$ .dropdown-menu"});
+    css.Declare(u"font-size: ", textPixels, u"px;");
+    css.End();
+    css.Begin({u"#$ID$ .menu-icon"});
+    css.Declare(u"font-size: ", iconPixels, u"px;");
+    css.Declare(u"width: ", iconPixels, u"px;");
+    css.End();
+    return text;
 }
