@@ -8,18 +8,23 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// The default bar in the desktop look, 1200 x 40, on a DC the host keeps.
-void BM_DrawDefaultBar(benchmark::State& state) {
-    CCorvidaExtension bar;
-    QImage image(1200, 40, QImage::Format_RGB32);
+// Draws `bar` again and again into a white width x 40 image, on a DC the host keeps.
+void DrawRepeatedly(benchmark::State& state, CCorvidaExtension& bar, int width) {
+    QImage image(width, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     CDC dc(image, 96);
-    const RECT rect{0, 0, 1200, 40};
+    const RECT rect{0, 0, width, 40};
     for (auto _ : state) {
         bar.Draw(&dc, &rect);
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(bar.m_nBarHeight);
+}
+
+// The default bar in the desktop look, 1200 x 40.
+void BM_DrawDefaultBar(benchmark::State& state) {
+    CCorvidaExtension bar;
+    DrawRepeatedly(state, bar, 1200);
 }
 BENCHMARK(BM_DrawDefaultBar)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 
@@ -28,14 +33,7 @@ void BM_DrawBarWithIcons(benchmark::State& state) {
     CCorvidaExtension bar;
     for (int i = 0; i < bar.m_aButtons.GetSize(); ++i)
         bar.m_aButtons[i].m_strIcon = u"home";
-    QImage image(1200, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc(image, 96);
-    const RECT rect{0, 0, 1200, 40};
-    for (auto _ : state) {
-        bar.Draw(&dc, &rect);
-        benchmark::ClobberMemory();
-    }
+    DrawRepeatedly(state, bar, 1200);
 }
 BENCHMARK(BM_DrawBarWithIcons)
     ->Unit(benchmark::kMicrosecond)
@@ -45,14 +43,7 @@ BENCHMARK(BM_DrawBarWithIcons)
 // The mobile look of the default bar, 480 x 40.
 void BM_DrawMobileBar(benchmark::State& state) {
     CCorvidaExtension bar;
-    QImage image(480, 40, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CDC dc(image, 96);
-    const RECT rect{0, 0, 480, 40};
-    for (auto _ : state) {
-        bar.Draw(&dc, &rect);
-        benchmark::ClobberMemory();
-    }
+    DrawRepeatedly(state, bar, 480);
 }
 BENCHMARK(BM_DrawMobileBar)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 
