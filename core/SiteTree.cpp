@@ -1,6 +1,7 @@
 #include "core/SiteTree.h"
 
 #include "core/SiteTagScanner.h"
+#include "platform/StreamingCopy.h"
 
 using SiteTags::kNone;
 using SiteTags::TrimmedView;
@@ -30,6 +31,17 @@ void CSiteTree::Rewind() {
     m_root.m_posNext = 0;
 }
 
+// A large site text and its tree do not both fit in the cache, so the copy
+// goes straight to memory rather than evicting the nodes the scan refills.
+void CSiteTree::StoreSource(std::u16string_view text) {
+    if (text.size() < kStreamingCopyUnits) {
+        m_strSource.SetString(text);
+        return;
+    }
+    char16_t* to = m_strSource.GetBufferSetLength(static_cast<int>(text.size()));
+    StreamingCopyUnits(to, text.data(), text.size());
+}
+
 void CSiteTree::Reset() {
     Rewind();
     m_nodes.Release();
@@ -45,7 +57,8 @@ void CSiteTree::Reset() {
 // CSiteNodePool); those this text does not need are freed at the end.
 int CSiteTree::Load(const CString& text) {
     Rewind();
-    m_strSource = text;
+    if (&text != &m_strSource)
+        StoreSource(text.view());
     const std::u16string_view source = m_strSource.view();
     std::u16string scratch; // the inner text of a tag that is not plain
     scratch.reserve(kScratchRoom);

@@ -39,6 +39,8 @@ public:
 private:
     // Empties the root and hands every node back to the pool for reuse.
     void Rewind();
+    // Copies the text into m_strSource.
+    void StoreSource(std::u16string_view text);
     // Acts on a tag of the given kind: builds, closes or skips an element.
     void OnTag(int kind, std::u16string_view inner);
     static void FillNode(CSiteNode& node, std::u16string_view inner);

@@ -22,6 +22,11 @@ void CString::Preallocate(int length) {
         m_text.reserve(static_cast<size_t>(length));
 }
 
+char16_t* CString::GetBufferSetLength(int length) {
+    m_text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return m_text.data();
+}
+
 CString& CString::operator+=(const CString& other) {
     m_text += other.m_text;
     return *this;

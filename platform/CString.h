@@ -35,6 +35,10 @@ public:
     // Reserves room for at least `length` code units without changing the text.
     void Preallocate(int length);
     int GetAllocLength() const { return static_cast<int>(m_text.capacity()); }
+    // Makes the text `length` units long (units it gains are zero) and returns
+    // its buffer for writing, valid until the string next changes. A string
+    // that is that long already is not written at all.
+    char16_t* GetBufferSetLength(int length);
 
     CString& operator+=(const CString& other);
     CString& operator+=(const char16_t* text);

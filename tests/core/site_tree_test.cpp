@@ -2,6 +2,7 @@
 // and the tag scanner on its own.
 #include "core/CorvidaExtension.h"
 #include "core/SiteTree.h"
+#include "platform/StreamingCopy.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -134,6 +135,28 @@ TEST(SiteTreeLoad, LoadingAgainReplacesTheTreeButTheRootKeepsOldAttributes) {
     EXPECT_EQ(tree.m_strSource, u"<project b=\"3\"><folder/></project>");
 }
 
+TEST(SiteTreeLoad, StoresLargeTextsWholeAndCanReadItsOwnSource) {
+    // Texts from some megabytes up are stored another way than small ones.
+    const auto site = [](int pages) {
+        CString text = u"<site>";
+        for (int i = 0; i < pages; ++i)
+            text += u"<page name=\"p\"/>\r\n";
+        return text + u"</site>";
+    };
+    const int pages = static_cast<int>(kStreamingCopyUnits / 18) + 1;
+    CSiteTree tree;
+    for (const CString& text : {site(pages), site(pages - 1), site(3), site(pages + 2)}) {
+        tree.Load(text);
+        ASSERT_EQ(tree.m_strSource, text);
+        EXPECT_EQ(tree.m_root.m_listChildren.size(), (text.GetLength() - 13) / 18u);
+    }
+    // The tree's own source as the text to load: the tree comes out the same.
+    tree.Load(tree.m_strSource);
+    EXPECT_EQ(tree.m_strSource, site(pages + 2));
+    EXPECT_EQ(tree.m_root.m_listChildren.size(), static_cast<std::size_t>(pages + 2));
+    EXPECT_EQ(tree.m_root.m_listChildren.back()->GetAttribute(u"name"), u"p");
+}
+
 TEST(SiteTreeLoad, ALaterLoadKeepsNothingOfTheNodesItReuses) {
     // The nodes of a load are handed out again by the next one, in the order
     // they were made: each must come back without attributes, text or children.
@@ -223,8 +246,9 @@ TEST(SiteTreeParseTag, ReturnsTheKindAndTheInnerText) {
     for (const Case& c : cases) {
         CString inner = u"stale";
         EXPECT_EQ(tree.ParseTag(c.tag, inner), c.kind) << ToUtf8(c.tag);
-        if (c.kind != -1)
+        if (c.kind != -1) {
             EXPECT_EQ(inner, c.inner) << ToUtf8(c.tag);
+        }
     }
 }
 

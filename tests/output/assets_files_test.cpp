@@ -125,8 +125,9 @@ TEST_F(AssetFilesTest, WithATableEveryFileLandsWhereTheMarkupLinksIt) {
     for (const CMenuItem& button : bar.m_aButtons) {
         for (const CMenuItem& item : button.m_aItems) {
             const std::string href = Utf8(bar.GetRealURL(item.m_strURL));
-            if (href.rfind("./", 0) == 0)
+            if (href.rfind("./", 0) == 0) {
                 EXPECT_TRUE(fs::is_regular_file(SitePath(href.substr(2)))) << href;
+            }
         }
     }
 }

@@ -49,10 +49,12 @@ TEST_F(StylesheetAssemblyTest, EveryLineEndsWithCrLfAndNoneIsBlank) {
         ASSERT_GE(css.GetLength(), 2);
         EXPECT_EQ(css.Right(2), CString(u"\r\n"));
         for (int at = 0; at < css.GetLength(); ++at) {
-            if (css[at] == u'\r')
+            if (css[at] == u'\r') {
                 ASSERT_TRUE(at + 1 < css.GetLength() && css[at + 1] == u'\n') << at;
-            if (css[at] == u'\n')
+            }
+            if (css[at] == u'\n') {
                 ASSERT_TRUE(at > 0 && css[at - 1] == u'\r') << at;
+            }
         }
         EXPECT_EQ(css.Find(u"\r\n\r\n"), -1);
         EXPECT_NE(css.Left(2), CString(u"\r\n"));

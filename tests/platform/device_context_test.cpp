@@ -209,8 +209,9 @@ TEST(DeviceContext, DrawTextPlacesOneLineAndClipsItToTheRectangle) {
         EXPECT_LE(ink.right, std::min<int>(left + extent.cx, c.rect.right));
         EXPECT_GE(ink.top, std::max<int>(top, c.rect.top));
         EXPECT_LE(ink.bottom, std::min<int>(top + extent.cy, c.rect.bottom));
-        if (height >= extent.cy)
+        if (height >= extent.cy) {
             EXPECT_GT(ink.bottom - ink.top, 10); // the whole cap height is there
+        }
     }
 }
 

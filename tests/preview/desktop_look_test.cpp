@@ -111,8 +111,9 @@ TEST(DesktopLook, TransparentPillsAreOnlyOutlines) {
                 // The rounded corners (radius 4) bend the outline inwards.
                 const bool corner =
                     (x < pill.left + 4 || x >= pill.right - 4) && (y < 4 || y >= rowHeight - 4);
-                if (!caret && !corner)
+                if (!caret && !corner) {
                     ASSERT_EQ(page.At(x, y), kWhite) << x << "," << y;
+                }
             }
     }
 }
@@ -141,11 +142,13 @@ TEST(DesktopLook, TabsHaveSquareBottomCornersOnAFullWidthLine) {
             EXPECT_EQ(page.At(left, bottom), c.tabs ? kActiveEdge : kWhite);
         }
         // The line under the tabs crosses the whole width, past the last tab too.
-        if (c.appearance == 4)
+        if (c.appearance == 4) {
             for (int x = 0; x < 300; ++x)
                 ASSERT_EQ(page.At(x, bottom), kActiveEdge) << x;
-        if (!c.tabs)
+        }
+        if (!c.tabs) {
             EXPECT_EQ(page.At(250, bottom), kWhite);
+        }
     }
 }
 
@@ -194,10 +197,11 @@ TEST(DesktopLook, AnIconTakesItsRoomEvenWhenItsNameIsUnknown) {
             for (int x = 1; x < width - 1; ++x) {
                 const bool inBox = y >= top && y < top + h && x >= 15 && x < 15 + h;
                 const bool ink = page.At(x, y) != kFill;
-                if (inBox)
+                if (inBox) {
                     inked += ink ? 1 : 0;
-                else if (y > 0 && y < rowHeight - 1 && x > 4 && x < width - 5)
+                } else if (y > 0 && y < rowHeight - 1 && x > 4 && x < width - 5) {
                     EXPECT_FALSE(ink) << "outside the icon box at " << x << "," << y;
+                }
             }
         if (c.glyph)
             EXPECT_GT(inked, 20);

@@ -23,8 +23,9 @@ TEST(MobileLook, StartsAtTheBreakpointWidthAndEndsOnePixelWider) {
         // The mobile bar is framed in the active background; the first pill in
         // the border colour.
         EXPECT_EQ(page.At(0, middle), c.mobile ? kActiveFill : kEdge);
-        if (c.width > 40)
+        if (c.width > 40) {
             EXPECT_EQ(page.At(16 + 5, (bar.m_nBarHeight - 14) / 2), c.mobile ? kInk : kFill);
+        }
     }
 }
 
