@@ -4,10 +4,11 @@
 // UTF-8 that pugixml reads, one code unit each for the site reader.
 // BM_SiteTreeLoad loads into the same tree again and again, as a bar does when
 // the host hands it the site structure anew; BM_SiteTreeLoadFresh uses a new
-// tree each time.
+// tree each time; BM_SiteTreeLoadRatio sets the two sizes side by side.
 #include "core/SiteTree.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <pugixml.hpp>
 #include <string>
 
@@ -65,6 +66,37 @@ void BM_SiteTreeLoadFresh(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
 }
 
+// The 10 MB / 1 MB time ratio with both sizes measured side by side, so that
+// both see the same moments of a machine shared with other work: each
+// iteration times one 10 MB load and then ten 1 MB loads, after one untimed
+// 1 MB load that brings the smaller tree back into the cache as it is in
+// BM_SiteTreeLoad. Each size loads into a tree of its own, again and again.
+void BM_SiteTreeLoadRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSmallLoads = 10;
+    const CString small = FromUtf8(SiteText(1000 * 1000));
+    const CString large = FromUtf8(SiteText(10 * 1000 * 1000));
+    CSiteTree smallTree;
+    CSiteTree largeTree;
+    largeTree.Load(large);
+    std::chrono::duration<double> smallTime{};
+    std::chrono::duration<double> largeTime{};
+    for (auto _ : state) {
+        const auto largeStart = Clock::now();
+        largeTree.Load(large);
+        largeTime += Clock::now() - largeStart;
+        smallTree.Load(small);
+        const auto smallStart = Clock::now();
+        for (int i = 0; i < kSmallLoads; ++i)
+            smallTree.Load(small);
+        smallTime += (Clock::now() - smallStart) / kSmallLoads;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_1MB"] = smallTime.count() * 1000 / iterations;
+    state.counters["ms_10MB"] = largeTime.count() * 1000 / iterations;
+    state.counters["ratio"] = largeTime / smallTime;
+}
+
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string utf8 = SiteText(SizeFor(state));
     for (auto _ : state) {
@@ -80,5 +112,6 @@ void BM_PugixmlParse(benchmark::State& state) {
 
 BENCHMARK(BM_SiteTreeLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadFresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
