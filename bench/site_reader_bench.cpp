@@ -74,8 +74,8 @@ void BM_SiteTreeLoadFresh(benchmark::State& state) {
 void BM_SiteTreeLoadRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kSmallLoads = 10;
-    const CString small = FromUtf8(SiteText(1000 * 1000));
-    const CString large = FromUtf8(SiteText(10 * 1000 * 1000));
+    const CString small = FromUtf8(SiteText(std::size_t{1000} * 1000));
+    const CString large = FromUtf8(SiteText(std::size_t{10} * 1000 * 1000));
     CSiteTree smallTree;
     CSiteTree largeTree;
     largeTree.Load(large);
