@@ -88,12 +88,12 @@ TEST(SiteStructure, ReadsPagesInTheirOrderAndFindsTheNeighboursOfTheCurrentPage)
     for (const Case& c : {Case{"parent", "home"}, Case{"child", "history"}, Case{"next", "history"},
                           Case{"previous", "home"}, Case{"sideways", nullptr}}) {
         const SiteElement* page = site.Neighbour(c.relation);
-        if (!c.name)
+        if (!c.name) {
             EXPECT_EQ(page, nullptr) << c.relation;
-        else
+        } else {
             ASSERT_NE(page, nullptr) << c.relation;
-        if (c.name && page)
             EXPECT_EQ(page->Attribute("name"), c.name) << c.relation;
+        }
     }
 }
 
