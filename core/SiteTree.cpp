@@ -3,6 +3,8 @@
 #include "core/SiteTagScanner.h"
 #include "platform/StreamingCopy.h"
 
+#include <climits>
+
 using SiteTags::kNone;
 using SiteTags::TrimmedView;
 
@@ -34,7 +36,8 @@ void CSiteTree::Rewind() {
 // A large site text and its tree do not both fit in the cache, so the copy
 // goes straight to memory rather than evicting the nodes the scan refills.
 void CSiteTree::StoreSource(std::u16string_view text) {
-    if (text.size() < kStreamingCopyUnits) {
+    // A CString's length is an int: a text beyond that takes the ordinary path.
+    if (text.size() < kStreamingCopyUnits || text.size() > INT_MAX) {
         m_strSource.SetString(text);
         return;
     }
