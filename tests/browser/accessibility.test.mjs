@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { execFileSync } from 'node:child_process';
-import { cli, launchBrowser, openPage, outputFolder, repoRoot, serve, temporarySite } from './support.mjs';
+import { cli, closeAll, launchBrowser, openPage, outputFolder, repoRoot, serve, temporarySite } from './support.mjs';
 
 let site, server, browser, address;
 
@@ -17,11 +17,7 @@ before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  fs.rmSync(site, { recursive: true, force: true });
-});
+after(() => closeAll(browser, server, site));
 
 test('axe-core checks the sample page and its findings are recorded', async () => {
   const findings = {};

@@ -1,9 +1,8 @@
 // The six appearances at 1024 px: plain bar, pills, justified pills, stacked
 // pills, tabs and justified tabs, with the default radius 4 and spacing 2.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { after, before, test } from 'node:test';
-import { boxes, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
+import { boxes, closeAll, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
 
 const links = '#Lumivex1 .navbar-nav > li > a';
 let site, server, browser;
@@ -17,11 +16,7 @@ before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  fs.rmSync(site, { recursive: true, force: true });
-});
+after(() => closeAll(browser, server, site));
 
 async function open(appearance) {
   const page = await openPage(browser, server.origin, addresses[appearance], 1024);

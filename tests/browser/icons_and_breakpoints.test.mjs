@@ -1,9 +1,8 @@
 // Font Awesome icons before the texts, and the font size of each host
 // breakpoint at its width.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { after, before, test } from 'node:test';
-import { boxes, defaultBarJson, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
+import { boxes, closeAll, defaultBarJson, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
 
 let site, server, browser, iconsAddress, sizesAddress;
 
@@ -20,11 +19,7 @@ before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  fs.rmSync(site, { recursive: true, force: true });
-});
+after(() => closeAll(browser, server, site));
 
 test('a bar with icons shows the Font Awesome glyphs in boxes as wide as the font size', async () => {
   const page = await openPage(browser, server.origin, iconsAddress, 1024);

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, publishBar, serve, temporarySite } from './support.mjs';
+import { closeAll, launchBrowser, openPage, publishBar, serve, temporarySite } from './support.mjs';
 
 let site, server, browser, address;
 
@@ -27,11 +27,7 @@ before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  fs.rmSync(site, { recursive: true, force: true });
-});
+after(() => closeAll(browser, server, site));
 
 const link = (text) => `#Lumivex1 .navbar-nav > li > a:text-is("${text}")`;
 

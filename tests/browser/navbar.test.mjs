@@ -1,9 +1,8 @@
 // The default bar as a visitor meets it: one row of buttons on a desktop,
 // a folded menu with a toggle on a phone.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { boxes, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
+import { boxes, closeAll, launchBrowser, openPage, publishBar, screenshotPath, serve, style, temporarySite } from './support.mjs';
 
 const bar = '#Lumivex1';
 const collapse = '.Lumivex1-navbar-collapse';
@@ -16,11 +15,7 @@ before(async () => {
   browser = await launchBrowser();
 });
 
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  fs.rmSync(site, { recursive: true, force: true });
-});
+after(() => closeAll(browser, server, site));
 
 const visible = (page, selector) => page.isVisible(selector);
 

@@ -88,6 +88,14 @@ export function launchBrowser() {
   });
 }
 
+// Ends what a test file's `before` started: the browser, the server and the
+// temporary site folder, each only if it got that far.
+export async function closeAll(browser, server, site) {
+  await browser?.close();
+  await server?.close();
+  if (site) fs.rmSync(site, { recursive: true, force: true });
+}
+
 // A page of `width` x 768 px at `address`, loaded with its fonts.
 export async function openPage(browser, origin, address, width) {
   const page = await browser.newPage({ viewport: { width, height: 768 } });
