@@ -3,23 +3,15 @@
 #include "host/BarFile.h"
 #include "platform/CArchive.h"
 #include "tests/host/CliRun.h"
+#include "tests/output/markup_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string Utf8(const CString& text) {
-    return ToUtf8(text.view());
-}
-
-CMenuItem Entry(const char16_t* text, const char16_t* url, const char16_t* icon = u"") {
-    CMenuItem item;
-    item.m_strText = text;
-    item.m_strURL = url;
-    item.m_strIcon = icon;
-    return item;
-}
+using markup_test::Entry;
+using markup_test::Utf8;
 
 class TextVerbTest : public ::testing::Test {
 protected:
@@ -36,7 +28,7 @@ protected:
         CMenuItem home = Entry(u"HOME & AWAY", u"");
         home.m_aItems.Add(Entry(u"Home", u"./index.html"));
         CMenuItem files = Entry(u"FILES", u"");
-        files.m_aItems.Add(Entry(u"Plan", u"file:///home/ann/docs/plan.pdf", u"file"));
+        files.m_aItems.Add(Entry(u"Plan", u"file:///home/ann/docs/plan.pdf", u"", u"file"));
         files.m_aItems.Add(Entry(u"---", u""));
         files.m_aItems.Add(Entry(u"Mail", u"mailto:ann@example.com"));
         bar.m_aButtons.Add(home);
