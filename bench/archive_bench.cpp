@@ -1,9 +1,15 @@
 // Storing and loading a large bar: 70,000 buttons of five items each, in
-// megabytes of archive bytes per second.
+// megabytes of archive bytes per second; and importing the JSON of a bar with
+// a breakpoint map of 5,000 and of 50,000 entries, whose time must grow with
+// the count and not with its square.
 #include "core/CorvidaExtension.h"
+#include "host/BarJson.h"
 #include "platform/CArchive.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numeric>
+#include <random>
 #include <string>
 
 namespace {
@@ -71,6 +77,36 @@ void BM_LoadLargeBar(benchmark::State& state) {
 }
 } // namespace
 
+// What import does with a JSON text: parse it, turn it into archive bytes over
+// the defaults, and load those into a bar. The keys come in no particular
+// order, as a hand-edited file may have them.
+void BM_ImportBreakpointMap(benchmark::State& state) {
+    std::vector<int> keys(static_cast<std::size_t>(state.range(0)));
+    std::iota(keys.begin(), keys.end(), 1);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(5));
+    std::string text = R"({"m_mapBreakpointData": {)";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        text += (i ? ", \"" : "\"") + std::to_string(keys[i]) + "\": \"14\"";
+    text += "}}";
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    CCorvidaExtension defaults;
+    const BarJson defaultJson = BarBytesToJson(StoredBytes(defaults));
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> archive = BarJsonToBytes(ParseBarJson(bytes), defaultJson);
+        CCorvidaExtension bar;
+        CArchive ar(archive);
+        bar.Serialize(ar);
+        benchmark::DoNotOptimize(bar.m_mapBreakpointData.GetCount());
+    }
+    state.SetItemsProcessed(state.range(0) * state.iterations());
+}
+
 BENCHMARK(BM_StoreLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportBreakpointMap)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

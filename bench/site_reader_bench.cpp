@@ -1,10 +1,13 @@
-// Reading generated site texts of about 1 MB and 10 MB (folders, pages,
-// bookmarks), and pugixml parsing the same documents for comparison. Sizes
-// and MB/s count characters of the text, which is ASCII: one byte each in the
-// UTF-8 that pugixml reads, one code unit each for the site reader.
-// BM_SiteTreeLoad loads into the same tree again and again, as a bar does when
-// the host hands it the site structure anew; BM_SiteTreeLoadFresh uses a new
-// tree each time; BM_SiteTreeLoadRatio sets the two sizes side by side.
+// Reading generated site texts: a project of 1,000 pages in 50 folders (about
+// 150 KB) and texts of about 1 MB and 10 MB (folders, pages, bookmarks), and
+// pugixml parsing the larger ones for comparison. Sizes and MB/s count
+// characters of the text, which is ASCII: one byte each in the UTF-8 that
+// pugixml reads, one code unit each for the site reader.
+// BM_SiteTreeLoadProject and BM_SiteTreeLoad load into the same tree again and
+// again, as a bar does when the host hands it the site structure anew; the
+// Fresh cases use a new tree each time; BM_SiteTreeLoadRatio sets the two
+// larger sizes side by side; BM_SiteTreeLoadManyAttributes reads one element
+// of 20,000 and of 200,000 attributes.
 #include "core/SiteTree.h"
 
 #include <benchmark/benchmark.h>
@@ -38,12 +41,36 @@ std::string SiteText(std::size_t targetSize) {
     return text;
 }
 
+// A site as a designer's project holds one: 1,000 pages in 50 folders, each
+// page with two bookmarks, about 150 KB.
+std::string ProjectSiteText() {
+    constexpr int kFolders = 50;
+    constexpr int kPagesPerFolder = 20;
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<site>\r\n";
+    for (int folder = 0; folder < kFolders; ++folder) {
+        const std::string f = std::to_string(folder);
+        text += "  <folder name=\"Products " + f + "\">\r\n";
+        for (int p = 0; p < kPagesPerFolder; ++p) {
+            const std::string n = std::to_string(folder * kPagesPerFolder + p);
+            text += "    <page name=\"Product page " + n + "\" url=\"./products" + f + "/item" + n +
+                    ".html\"" + (n == "7" ? " current_page=\"true\"" : "") + ">\r\n";
+            text += "      <bookmark name=\"top\"/>\r\n";
+            text += "      <bookmark name=\"details-of-" + n + "\"/>\r\n";
+            text += "    </page>\r\n";
+        }
+        text += "  </folder>\r\n";
+    }
+    text += "</site>\r\n";
+    return text;
+}
+
 std::size_t SizeFor(const benchmark::State& state) {
     return static_cast<std::size_t>(state.range(0)) * 1000 * 1000;
 }
 
-void BM_SiteTreeLoad(benchmark::State& state) {
-    const std::string utf8 = SiteText(SizeFor(state));
+// Loads `utf8` again and again into the same tree, which reuses the nodes of
+// the load before, as a bar does when the host hands it the structure again.
+void LoadIntoOneTree(benchmark::State& state, const std::string& utf8) {
     const CString text = FromUtf8(utf8);
     CSiteTree tree;
     for (auto _ : state) {
@@ -55,8 +82,7 @@ void BM_SiteTreeLoad(benchmark::State& state) {
 
 // A new tree for every load, destroyed in the loop too: the cost when no
 // nodes of an earlier load can be reused (the first load of a bar).
-void BM_SiteTreeLoadFresh(benchmark::State& state) {
-    const std::string utf8 = SiteText(SizeFor(state));
+void LoadIntoNewTrees(benchmark::State& state, const std::string& utf8) {
     const CString text = FromUtf8(utf8);
     for (auto _ : state) {
         CSiteTree tree;
@@ -64,6 +90,39 @@ void BM_SiteTreeLoadFresh(benchmark::State& state) {
         benchmark::DoNotOptimize(tree.m_root.m_listChildren.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(utf8.size()) * state.iterations());
+}
+
+void BM_SiteTreeLoad(benchmark::State& state) {
+    LoadIntoOneTree(state, SiteText(SizeFor(state)));
+}
+
+void BM_SiteTreeLoadFresh(benchmark::State& state) {
+    LoadIntoNewTrees(state, SiteText(SizeFor(state)));
+}
+
+// The project-sized site, loaded again into the same tree and into a new one.
+void BM_SiteTreeLoadProject(benchmark::State& state) {
+    LoadIntoOneTree(state, ProjectSiteText());
+}
+
+void BM_SiteTreeLoadProjectFresh(benchmark::State& state) {
+    LoadIntoNewTrees(state, ProjectSiteText());
+}
+
+// One page element with many attributes: the time must grow with the count
+// (each attribute is one map insertion), not with its square.
+void BM_SiteTreeLoadManyAttributes(benchmark::State& state) {
+    std::string utf8 = "<page name=\"p\" url=\"./p.html\"";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        utf8 += " a" + std::to_string(i) + "=\"v\"";
+    utf8 += ">";
+    const CString text = FromUtf8(utf8);
+    for (auto _ : state) {
+        CSiteTree tree; // a tree of its own, as the host hands the bar a site once
+        tree.Load(text);
+        benchmark::DoNotOptimize(tree.m_root.m_mapAttributes.GetCount());
+    }
+    state.SetItemsProcessed(state.range(0) * state.iterations());
 }
 
 // The 10 MB / 1 MB time ratio with both sizes measured side by side, so that
@@ -110,8 +169,15 @@ void BM_PugixmlParse(benchmark::State& state) {
 }
 } // namespace
 
+BENCHMARK(BM_SiteTreeLoadProject)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadProjectFresh)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SiteTreeLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadFresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadManyAttributes)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -35,9 +35,9 @@ void CCorvidaExtension::SetDefaults() {
     m_nFontSize = 8;
     m_nReserved1 = 10;
     m_nReserved2 = 2;
-    m_nFontStyle = 0;
-    m_nTextAlign = 0;
-    m_nMobileIconPosition = 0;
+    m_nFontStyle = ToStored(FontStyle::Normal);
+    m_nTextAlign = ToStored(TextAlign::Left);
+    m_nMobileIconPosition = ToStored(MobileIconPosition::Left);
     m_nBorderWidth = 1;
     m_nMaxHeight = 340;
     m_nFullWidth = 1;
@@ -46,7 +46,7 @@ void CCorvidaExtension::SetDefaults() {
     m_nSpacing = 2;
     m_nBorderRadius = 4;
     m_nSubBorderRadius = 4;
-    m_nAppearance = 1;
+    m_nAppearance = ToStored(Appearance::Pills);
     m_crText = RGB(0xFF, 0xFF, 0xFF);
     m_crTextHover = RGB(0xFF, 0xFF, 0xFF);
     m_crTextActive = RGB(0xFF, 0xFF, 0xFF);

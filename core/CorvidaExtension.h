@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/MenuItem.h"
+#include "core/NamedValues.h"
 #include "core/SiteTree.h"
 #include "platform/CMapStringToString.h"
 #include "platform/CString.h"
@@ -64,7 +65,8 @@ public:
     /* 36 */ virtual void IncludeFonts(CStringArray& names);
     /* 37 */ virtual int GetDisplayMode();
     /* 38 */ virtual void LoadBreakpointData(int breakpoint, int unused);
-    /* 39 */ virtual CString GetBreakPointCSS(int unused1, int unused2, int breakpoint, int unused4);
+    /* 39 */ virtual CString GetBreakPointCSS(int unused1, int unused2, int breakpoint,
+                                              int unused4);
 
     // ---- Operations used by the host-facing ones and by the property editor ----
     void SetDefaults();
@@ -84,9 +86,9 @@ public:
     int m_nFontSize;
     int m_nReserved1;
     int m_nReserved2;
-    int m_nFontStyle;          // 0 normal, 1 italic, 2 bold, 3 bold italic
-    int m_nTextAlign;          // 0 left, 1 center, 2 right
-    int m_nMobileIconPosition; // 0 left, 1 right
+    int m_nFontStyle;          // a FontStyle
+    int m_nTextAlign;          // a TextAlign
+    int m_nMobileIconPosition; // a MobileIconPosition
     int m_nBorderWidth;
     CString m_strMobileTitle;
     int m_nBarHeight;
@@ -98,7 +100,7 @@ public:
     int m_nSpacing;
     int m_nBorderRadius;
     int m_nSubBorderRadius;
-    int m_nAppearance; // 0 default, 1 pills, 2 pills justified, 3 pills stacked, 4 tabs, 5 tabs justified
+    int m_nAppearance; // an Appearance
     CMenuItemArray m_aButtons;
     CStringArray m_aPublishFolders;
     COLORREF m_crText;

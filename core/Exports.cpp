@@ -42,10 +42,11 @@ HBITMAP DecodeBitmap(std::span<const unsigned char> bmp) {
         return nullptr;
     bitmap->width = width;
     bitmap->height = height;
-    bitmap->bgr.resize(static_cast<std::size_t>(width) * height * 3);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    bitmap->bgr.resize(rowBytes * height);
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = &bmp[pixelsAt + stride * (height - 1 - y)];
-        std::copy(row, row + width * 3, bitmap->bgr.begin() + std::size_t(y) * width * 3);
+        std::copy_n(row, rowBytes, bitmap->bgr.begin() + static_cast<std::ptrdiff_t>(rowBytes * y));
     }
     return bitmap;
 }
@@ -62,7 +63,7 @@ LVX_EXPORT void DeleteExtensionObject(CCorvidaExtension* object) {
 }
 
 LVX_EXPORT HBITMAP GetToolbarBitmap() {
-    const ModuleResource* resource = FindModuleResource(u"#31813", u"BITMAP");
+    const ModuleResource* resource = FindModuleResource(kToolbarBitmapId, u"BITMAP");
     return resource ? DecodeBitmap(resource->data) : nullptr;
 }
 

@@ -1,46 +1,54 @@
+#include "core/ArchiveLayout.h"
 #include "core/CorvidaExtension.h"
 #include "platform/CArchive.h"
 
 namespace {
-// The archive version this build writes; 100 and below end before the breakpoint map.
-constexpr std::int32_t kArchiveVersion = 101;
-constexpr std::int32_t kLastVersionWithoutBreakpoints = 100;
-// A map entry is at least two empty, unmarked strings.
-constexpr std::size_t kMinMapEntryBytes = 2;
+// The form each kind of member is stored in, so that the layout's list and
+// the members' types cannot disagree.
+template <class Member> constexpr ArchivedForm FormOf();
+template <> constexpr ArchivedForm FormOf<int>() {
+    return ArchivedForm::Integer;
+}
+template <> constexpr ArchivedForm FormOf<COLORREF>() {
+    return ArchivedForm::Colour;
+}
+template <> constexpr ArchivedForm FormOf<CString>() {
+    return ArchivedForm::String;
+}
+template <> constexpr ArchivedForm FormOf<CMenuItemArray>() {
+    return ArchivedForm::Buttons;
+}
+template <> constexpr ArchivedForm FormOf<CMapStringToString>() {
+    return ArchivedForm::BreakpointMap;
+}
 
-// The integer members in archive order, values 4 to 45 less the two strings.
-template <class Object, class Visit> void ForEachArchivedValue(Object& o, Visit&& visit) {
-    visit(o.m_strFontName);
-    for (auto* value : {&o.m_nFontSize, &o.m_nReserved1})
-        visit(*value);
-    for (auto* colour :
-         {&o.m_crText, &o.m_crTextHover, &o.m_crTextActive, &o.m_crBackground,
-          &o.m_crBackgroundHover, &o.m_crBackgroundActive, &o.m_crBorder, &o.m_crBorderHover,
-          &o.m_crBorderActive, &o.m_crSubText, &o.m_crSubBackground, &o.m_crSubTextHover,
-          &o.m_crSubBackgroundHover, &o.m_crSubBorder, &o.m_crSubShadow})
-        visit(*colour);
-    for (auto* value : {&o.m_nFontStyle, &o.m_nReserved2, &o.m_nBorderWidth, &o.m_nSubPaddingLeft,
-                        &o.m_nSubPaddingTop, &o.m_nSubPaddingRight, &o.m_nSubPaddingBottom,
-                        &o.m_nPaddingLeft, &o.m_nPaddingTop, &o.m_nPaddingRight,
-                        &o.m_nPaddingBottom, &o.m_nBreakpoint, &o.m_nMaxHeight})
-        visit(*value);
-    visit(o.m_strMobileTitle);
-    for (auto* value : {&o.m_nBarHeight, &o.m_nFullWidth, &o.m_nTextAlign, &o.m_nMobileIconPosition,
-                        &o.m_nArrowOffset, &o.m_nIconOffset, &o.m_nSpacing, &o.m_nBorderRadius,
-                        &o.m_nSubBorderRadius, &o.m_nAppearance})
-        visit(*value);
+// Visits every stored member after the version, in archive order.
+template <class Visit> void ForEachArchivedMember(CCorvidaExtension& bar, Visit&& visit) {
+#define LVX_VISIT_ARCHIVED_MEMBER(member, form)                                                    \
+    static_assert(FormOf<decltype(CCorvidaExtension::member)>() == ArchivedForm::form,             \
+                  #member " is not of the form the archive stores it in");                         \
+    visit(bar.member);
+    LVX_ARCHIVED_MEMBERS(LVX_VISIT_ARCHIVED_MEMBER)
+#undef LVX_VISIT_ARCHIVED_MEMBER
 }
 
 struct Storer {
     CArchive& ar;
-    void operator()(const CString& value) { ar << value; }
     void operator()(int value) { ar << static_cast<std::int32_t>(value); }
     void operator()(COLORREF value) { ar << static_cast<std::uint32_t>(value); }
+    void operator()(const CString& value) { ar << value; }
+    void operator()(CMenuItemArray& buttons) { buttons.Serialize(ar); }
+    // The map is always written, whatever version the object was loaded from.
+    void operator()(CMapStringToString& map) {
+        ar.WriteCount(static_cast<std::uint32_t>(map.GetCount()));
+        for (const auto& [key, value] : map)
+            ar << key << value;
+    }
 };
 
 struct Loader {
     CArchive& ar;
-    void operator()(CString& value) { ar >> value; }
+    std::int32_t version;
     void operator()(int& value) {
         std::int32_t read = 0;
         ar >> read;
@@ -51,35 +59,39 @@ struct Loader {
         ar >> read;
         value = read;
     }
+    void operator()(CString& value) { ar >> value; }
+    // The buttons are replaced, never appended to.
+    void operator()(CMenuItemArray& buttons) {
+        buttons.RemoveAll();
+        buttons.Serialize(ar);
+    }
+    // Merged, unlike the buttons, which are replaced: each stored entry is set
+    // over the object's own, and an entry the archive does not name stays.
+    // The entry SetDefaults made for the current breakpoint is one of them, so
+    // the breakpoint the object was made under keeps a font size to go back
+    // to; the next store writes the merged map.
+    void operator()(CMapStringToString& map) {
+        if (version <= kLastVersionWithoutBreakpoints)
+            return;
+        const std::uint32_t count = ar.ReadCount();
+        ar.CheckCount(count, kMinBreakpointEntryBytes);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            CString key;
+            CString value;
+            ar >> key >> value;
+            map.SetAt(key, value);
+        }
+    }
 };
 } // namespace
 
 void CCorvidaExtension::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kArchiveVersion << static_cast<std::int32_t>(m_nID);
-        m_aButtons.Serialize(ar);
-        ForEachArchivedValue(*this, Storer{ar});
-        ar.WriteCount(static_cast<std::uint32_t>(m_mapBreakpointData.GetCount()));
-        for (const auto& [key, value] : m_mapBreakpointData)
-            ar << key << value;
+        ar << kArchiveVersion;
+        ForEachArchivedMember(*this, Storer{ar});
         return;
     }
-
     std::int32_t version = 0;
-    std::int32_t id = 0;
-    ar >> version >> id;
-    m_nID = id;
-    m_aButtons.RemoveAll();
-    m_aButtons.Serialize(ar);
-    ForEachArchivedValue(*this, Loader{ar});
-    if (version <= kLastVersionWithoutBreakpoints)
-        return;
-    const std::uint32_t count = ar.ReadCount();
-    ar.CheckCount(count, kMinMapEntryBytes);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        CString key;
-        CString value;
-        ar >> key >> value;
-        m_mapBreakpointData.SetAt(key, value);
-    }
+    ar >> version;
+    ForEachArchivedMember(*this, Loader{ar, version});
 }

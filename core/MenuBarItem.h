@@ -6,29 +6,11 @@
 
 class CMenuBarItem;
 
-class CMenuBarItemArray : public CObject, public CArray<CMenuBarItem> {
-public:
-    // The special members are defined where the element class is complete.
-    CMenuBarItemArray();
-    CMenuBarItemArray(const CMenuBarItemArray& other);
-    CMenuBarItemArray(CMenuBarItemArray&& other) noexcept;
-    CMenuBarItemArray& operator=(const CMenuBarItemArray& other);
-    CMenuBarItemArray& operator=(CMenuBarItemArray&& other) noexcept;
-    ~CMenuBarItemArray() override;
+using CMenuBarItemArray = CMenuNodeArray<CMenuBarItem>;
 
-    void Serialize(CArchive& ar) override;
-};
-
-class CMenuBarItem : public CObject {
+class CMenuBarItem : public CMenuNode {
     DECLARE_SERIAL(CMenuBarItem)
 public:
-    CMenuBarItem() = default;
-    CMenuBarItem(const CMenuBarItem& other);
-    CMenuBarItem& operator=(const CMenuBarItem& other);
-    CMenuBarItem(CMenuBarItem&& other) noexcept;
-    CMenuBarItem& operator=(CMenuBarItem&& other) noexcept;
-    ~CMenuBarItem() override;
-
     void Serialize(CArchive& ar) override;
 
     // Conversions between the two forms; the active flag is not carried, so
@@ -36,14 +18,13 @@ public:
     static CMenuBarItem FromMenuItem(const CMenuItem& item);
     CMenuItem ToMenuItem() const;
 
-    friend bool operator==(const CMenuBarItem& a, const CMenuBarItem& b);
+    // Five one-byte string lengths and an empty child count.
+    static constexpr std::size_t kMinArchivedBytes = 5 * 1 + 2;
 
-    CString m_strText;
-    CString m_strURL;
-    CString m_strTarget;
-    CString m_strIcon;
+    friend bool operator==(const CMenuBarItem& a, const CMenuBarItem& b) {
+        return a.HasSameTexts(b) && a.m_strReserved == b.m_strReserved && a.m_aItems == b.m_aItems;
+    }
+
     CString m_strReserved;
     CMenuBarItemArray m_aItems;
 };
-
-inline constexpr std::size_t kMinMenuBarItemBytes = 5 * 1 + 2;

@@ -1,8 +1,9 @@
 // The pieces of the site text scanner that work on ranges of the text: white
-// space trimming, the searches for brackets and other code units, and the
-// rules that turn a tag into its kind and inner text.
+// space trimming, the search for brackets, and the rules that turn a tag into
+// its kind and inner text.
 #pragma once
 
+#include "core/NamedValues.h"
 #include "platform/CString.h"
 
 #include <cstddef>
@@ -25,41 +26,40 @@ inline std::u16string_view TrimmedView(std::u16string_view text) {
 }
 
 // Index of the first "<" or ">" at or after `from`, or the text's length.
-std::size_t FindBracket(std::u16string_view text, std::size_t from);
-// Like std::u16string_view::find for one code unit, kNone when absent.
-std::size_t FindUnit(std::u16string_view text, std::size_t from, char16_t unit);
+inline std::size_t FindBracket(std::u16string_view text, std::size_t from) {
+    while (from < text.size() && text[from] != u'<' && text[from] != u'>')
+        ++from;
+    return from;
+}
 
-// A tag of the usual shape: "<", no other angle bracket, ">". Its inner text
-// is one range of the tag, so it needs no copy.
-bool IsPlainTag(std::u16string_view tag);
-
-// The scanner rules for a plain tag: a "!" or "?" after the "<" skips the
-// tag, a "/" after it marks an end tag, and a "/" before the ">" an
-// empty-element tag whose "/" is dropped (unless it was the end tag's own).
-// Returns -1 (skipped), 0 (start), 1 (end) or 2 (empty element).
-inline int ScanPlainTag(std::u16string_view tag, std::u16string_view& inner) {
+// The scanner rules for a plain tag, one of the usual shape ("<", no other
+// angle bracket, ">") whose inner text is one range of the tag: a "!" or "?"
+// after the "<" skips the tag, a "/" after it marks an end tag, and a "/"
+// before the ">" an empty-element tag whose "/" is dropped (unless it was the
+// end tag's own).
+inline SiteTagKind ScanPlainTag(std::u16string_view tag, std::u16string_view& inner) {
     inner = tag.substr(1, tag.size() - 2);
     if (inner.empty())
-        return 0;
+        return SiteTagKind::Start;
     if (inner.front() == u'!' || inner.front() == u'?') {
         inner = {};
-        return -1;
+        return SiteTagKind::Skipped;
     }
-    int kind = 0;
+    SiteTagKind kind = SiteTagKind::Start;
     if (inner.front() == u'/') {
         inner.remove_prefix(1);
-        kind = 1;
+        kind = SiteTagKind::End;
     }
     if (tag[tag.size() - 2] == u'/') {
         if (!inner.empty())
             inner.remove_suffix(1);
-        kind = 2;
+        kind = SiteTagKind::EmptyElement;
     }
     return kind;
 }
 
-// Any tag text, as ParseTag takes it. The inner text is a range of the tag
-// for plain tags, otherwise it is built in `scratch`.
-int ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_view& inner);
+// Any tag text, as ParseTag takes it; the inner text is built in `scratch`.
+// It gives what ScanPlainTag gives for a plain tag.
+SiteTagKind ScanTag(std::u16string_view tag, std::u16string& scratch, std::u16string_view& inner);
 
 } // namespace SiteTags

@@ -1,9 +1,8 @@
 #include "core/SiteTree.h"
 
 #include "core/SiteTagScanner.h"
-#include "platform/StreamingCopy.h"
 
-#include <climits>
+#include <algorithm>
 
 using SiteTags::kNone;
 using SiteTags::TrimmedView;
@@ -22,6 +21,11 @@ void SetText(CSiteNode& node, std::u16string_view text) {
 
 CSiteTree::CSiteTree() : m_pCurrent(&m_root) {}
 
+// The root's attribute map is deliberately left as it is, unlike the rest of
+// the root: the reader has always kept it across loads, so a new text
+// overwrites the attributes it sets and the others stay. Nothing in the bar
+// reads the root's attributes (only its children), and keeping the old
+// behaviour means a host sees the same tree it always did.
 void CSiteTree::Rewind() {
     m_root.m_listChildren.clear();
     m_nodes.Rewind();
@@ -31,18 +35,6 @@ void CSiteTree::Rewind() {
     m_root.m_strAttributes.Empty();
     m_root.m_strText.Empty();
     m_root.m_posNext = 0;
-}
-
-// A large site text and its tree do not both fit in the cache, so the copy
-// goes straight to memory rather than evicting the nodes the scan refills.
-void CSiteTree::StoreSource(std::u16string_view text) {
-    // A CString's length is an int: a text beyond that takes the ordinary path.
-    if (text.size() < kStreamingCopyUnits || text.size() > INT_MAX) {
-        m_strSource.SetString(text);
-        return;
-    }
-    char16_t* to = m_strSource.GetBufferSetLength(static_cast<int>(text.size()));
-    StreamingCopyUnits(to, text.data(), text.size());
 }
 
 void CSiteTree::Reset() {
@@ -60,8 +52,7 @@ void CSiteTree::Reset() {
 // CSiteNodePool); those this text does not need are freed at the end.
 int CSiteTree::Load(const CString& text) {
     Rewind();
-    if (&text != &m_strSource)
-        StoreSource(text.view());
+    m_strSource = text; // nothing to do when loading the tree's own source again
     const std::u16string_view source = m_strSource.view();
     std::u16string scratch; // the inner text of a tag that is not plain
     scratch.reserve(kScratchRoom);
@@ -95,7 +86,7 @@ int CSiteTree::Load(const CString& text) {
         }
         const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
         std::u16string_view inner;
-        const int kind =
+        const SiteTagKind kind =
             plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, scratch, inner);
         OnTag(kind, inner);
         tagStart = kNone;
@@ -105,8 +96,8 @@ int CSiteTree::Load(const CString& text) {
     return 1;
 }
 
-void CSiteTree::OnTag(int kind, std::u16string_view inner) {
-    if (kind == 0 || kind == 2) {
+void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner) {
+    if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
             FillNode(m_root, inner);
         } else {
@@ -120,16 +111,16 @@ void CSiteTree::OnTag(int kind, std::u16string_view inner) {
             m_pCurrent = node;
         }
     }
-    if ((kind == 1 || kind == 2) && m_pCurrent->m_pParent)
+    if ((kind == SiteTagKind::End || kind == SiteTagKind::EmptyElement) && m_pCurrent->m_pParent)
         m_pCurrent = m_pCurrent->m_pParent;
 }
 
 int CSiteTree::ParseTag(const CString& tag, CString& inner) const {
     std::u16string scratch;
     std::u16string_view text;
-    const int kind = SiteTags::ScanTag(tag.view(), scratch, text);
+    const SiteTagKind kind = SiteTags::ScanTag(tag.view(), scratch, text);
     inner.SetString(text);
-    return kind;
+    return ToStored(kind);
 }
 
 void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner) {
@@ -144,30 +135,39 @@ void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner) {
     ParseAttributes(node);
 }
 
+// The attributes are gathered first and, when there are more than a few,
+// entered in the order of their names: the map then appends each one instead
+// of moving the ones after it, which keeps an element of very many attributes
+// close to linear in their number. The order does not change the result.
 void CSiteTree::ParseAttributes(CSiteNode& node) {
     const std::u16string_view text = node.m_strAttributes.view();
+    m_tagAttributes.clear();
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t equals = SiteTags::FindUnit(text, at, u'=');
+        const std::size_t equals = text.find(u'=', at);
         if (equals == kNone)
-            return;
+            break;
         const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
-        const std::size_t open = SiteTags::FindUnit(text, equals, u'"');
-        const std::size_t close = open != kNone ? SiteTags::FindUnit(text, open + 1, u'"') : kNone;
+        const std::size_t open = text.find(u'"', equals);
+        const std::size_t close = open != kNone ? text.find(u'"', open + 1) : kNone;
+        // The value runs from its opening quote to the next one, so it holds no
+        // quote; white space inside it stays.
         std::u16string_view value;
         if (open != kNone)
             value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
-        // Quotes at either end of the value are stripped, white space inside stays.
-        while (!value.empty() && value.front() == u'"')
-            value.remove_prefix(1);
-        while (!value.empty() && value.back() == u'"')
-            value.remove_suffix(1);
-        // Written into the entry's own string, which on a reused node already has room.
-        node.m_mapAttributes[CString(name)].SetString(value);
+        m_tagAttributes.emplace_back(name, value);
         if (open == kNone || close == kNone)
-            return;
+            break;
         at = close + 1;
     }
+    // Stable, so that of a name given twice the later value is written last.
+    constexpr std::size_t kFewAttributes = 8;
+    if (m_tagAttributes.size() > kFewAttributes)
+        std::stable_sort(m_tagAttributes.begin(), m_tagAttributes.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Written into the entry's own string, which on a reused node already has room.
+    for (const auto& [name, value] : m_tagAttributes)
+        node.m_mapAttributes[CString(name)].SetString(value);
 }
 
 CSiteNode* CSiteTree::GetFirstChild(CSiteNode* node) const {

@@ -3,23 +3,26 @@
 // declarations and comments, decodes no entities and never reports an error.
 #pragma once
 
+#include "core/NamedValues.h"
 #include "core/SiteNode.h"
 #include "core/SiteNodePool.h"
 #include "platform/CString.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CSiteTree {
 public:
     CSiteTree();
-    virtual ~CSiteTree() = default;
     CSiteTree(const CSiteTree&) = delete;
     CSiteTree& operator=(const CSiteTree&) = delete;
 
     // Replaces the tree by the parse of `text`; always returns 1.
     int Load(const CString& text);
-    // Deletes every child of the root and empties the root (its attribute map stays).
+    // Deletes every child of the root and empties the root; its attribute map
+    // stays, as it does across loads (see Rewind).
     void Reset();
     // Returns -1 (skipped), 0 (start tag), 1 (end tag) or 2 (empty-element tag);
     // `inner` receives the tag's text without its brackets and slashes.
@@ -29,9 +32,6 @@ public:
     CSiteNode* GetFirstChild(CSiteNode* node) const;
     CSiteNode* GetNextChild(CSiteNode* node) const;
 
-    // HTML entities for a text; quotes only when asked.
-    static CString EncodeHtml(const CString& text, bool encodeQuotes);
-
     CString m_strSource;
     CSiteNode m_root;
     CSiteNode* m_pCurrent;
@@ -39,12 +39,12 @@ public:
 private:
     // Empties the root and hands every node back to the pool for reuse.
     void Rewind();
-    // Copies the text into m_strSource.
-    void StoreSource(std::u16string_view text);
     // Acts on a tag of the given kind: builds, closes or skips an element.
-    void OnTag(int kind, std::u16string_view inner);
-    static void FillNode(CSiteNode& node, std::u16string_view inner);
-    static void ParseAttributes(CSiteNode& node);
+    void OnTag(SiteTagKind kind, std::u16string_view inner);
+    void FillNode(CSiteNode& node, std::u16string_view inner);
+    void ParseAttributes(CSiteNode& node);
 
     CSiteNodePool m_nodes; // every node below the root
+    // The attributes of the tag being read, as names and values in its text.
+    std::vector<std::pair<std::u16string_view, std::u16string_view>> m_tagAttributes;
 };

@@ -1,5 +1,30 @@
-// The property editor is not part of this build yet: Properties leaves the
-// object unchanged, as a sheet closed with Cancel would.
+// The property editor as the host opens it: the sheet "Lumivex" over copies
+// of the bar's buttons and look; the bar changes only when the sheet ends
+// with OK.
 #include "core/CorvidaExtension.h"
+#include "editor/CGeneralPage.h"
+#include "editor/CStylePage.h"
+#include "platform/CPropertySheet.h"
 
-void CCorvidaExtension::Properties(HWND) {}
+void CCorvidaExtension::Properties(HWND parent) {
+    CPropertySheet sheet(u"Lumivex", CWnd::FromHandle(parent));
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+
+    CGeneralPage general;
+    general.m_pSiteTree = &m_siteTree;
+    general.m_aButtons = m_aButtons;
+    sheet.AddPage(&general);
+
+    CStylePage style;
+    style.LoadFrom(*this);
+    sheet.AddPage(&style);
+
+    if (sheet.DoModal() != IDOK)
+        return;
+
+    m_aButtons.SetSize(general.m_aButtons.GetSize());
+    for (int i = 0; i < general.m_aButtons.GetSize(); ++i)
+        m_aButtons[i] = general.m_aButtons[i];
+    style.StoreTo(*this);
+    StoreBreakpointData();
+}

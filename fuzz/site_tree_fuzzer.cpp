@@ -2,6 +2,7 @@
 // rest is taken (even: UTF-8, odd: UTF-16 little-endian code units). The reader
 // never fails; afterwards every node's parent must own it and the cursor walk
 // must visit exactly the node's children.
+#include "core/SiteTagScanner.h"
 #include "core/SiteTree.h"
 
 #include <cstddef>
@@ -78,6 +79,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     CString inner;
     (void)tree.ParseTag(text, inner);
+    // The reader takes plain tags through their own rules: the general
+    // scanner must give the same for them.
+    const std::u16string_view tag = text.view();
+    if (tag.size() >= 2 && tag.front() == u'<' && tag.back() == u'>' &&
+        SiteTags::FindBracket(tag, 1) == tag.size() - 1) {
+        std::u16string scratch;
+        std::u16string_view general;
+        std::u16string_view plain;
+        if (SiteTags::ScanTag(tag, scratch, general) != SiteTags::ScanPlainTag(tag, plain) ||
+            general != plain)
+            __builtin_trap();
+    }
     tree.Load(text.Left(text.GetLength() / 2)); // a second load replaces the first
     Check(tree, tree.m_root);
     return 0;

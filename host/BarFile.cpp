@@ -1,5 +1,6 @@
 #include "host/BarFile.h"
 
+#include "host/BarJson.h"
 #include "platform/CArchive.h"
 #include "platform/FileIO.h"
 
@@ -33,4 +34,10 @@ void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }
+}
+
+int StoredBarHeight(CCorvidaExtension& object) {
+    CArchive archive;
+    object.Serialize(archive);
+    return BarBytesToJson(archive.GetStoredBytes()).at("m_nBarHeight").get<int>();
 }

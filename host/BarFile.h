@@ -18,3 +18,7 @@ LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::files
 
 // Stores the object through a temporary file renamed into place.
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);
+
+// The bar height the bar's last drawing measured, read from what the bar
+// stores: the host knows the object only through its operations.
+int StoredBarHeight(CCorvidaExtension& object);

@@ -1,5 +1,6 @@
 #include "host/BarJson.h"
 
+#include "core/ArchiveLayout.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveArray.h"
 #include "platform/CString.h"
@@ -7,67 +8,94 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <unordered_map>
 
 namespace {
-enum class Kind { Integer, Colour, String, Buttons, Map };
+// ---- text to JSON ----
 
-struct Field {
-    const char* name;
-    Kind kind;
+// Builds the value of a JSON text as nlohmann's own parser does, but finds a
+// repeated key of an object through a hash index of that object's keys
+// instead of comparing it with every member before it, which made an object
+// of thousands of members (a large breakpoint map) take seconds.
+// The library's null value, which m_root starts as, allocates nothing, so the
+// constructor cannot throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
+class OrderedJsonBuilder final : public nlohmann::json_sax<BarJson> {
+public:
+    BarJson Take() { return std::move(m_root); }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override {
+        return Add(value);
+    }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(BarJson::binary(std::move(value))); }
+    bool start_object(std::size_t /*elements*/) override {
+        m_open.push_back(&Place(BarJson::object()));
+        m_keys.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        BarJson::object_t& members = m_open.back()->get_ref<BarJson::object_t&>();
+        const auto [found, added] = m_keys.back().try_emplace(key, members.size());
+        if (added)
+            members.emplace_back(key, nullptr); // the vector's own: no search
+        m_member = &(members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+        return true;
+    }
+    bool end_object() override {
+        m_open.pop_back();
+        m_keys.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override {
+        m_open.push_back(&Place(BarJson::array()));
+        return true;
+    }
+    bool end_array() override {
+        m_open.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        if (const auto* parse = dynamic_cast<const BarJson::parse_error*>(&error))
+            throw *parse;
+        if (const auto* range = dynamic_cast<const BarJson::out_of_range*>(&error))
+            throw *range;
+        throw BarJsonError(error.what());
+    }
+
+private:
+    bool Add(BarJson value) {
+        Place(std::move(value));
+        return true;
+    }
+    // Puts a value where the text has it: the whole text, the next element of
+    // the innermost open array, or the member whose key came last. Containers
+    // stay where they are while they are open, as nothing is added to the
+    // container around them until they close.
+    BarJson& Place(BarJson value) {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return m_root;
+        }
+        BarJson& container = *m_open.back();
+        if (container.is_array()) {
+            container.push_back(std::move(value));
+            return container.back();
+        }
+        *m_member = std::move(value);
+        return *m_member;
+    }
+
+    BarJson m_root;
+    std::vector<BarJson*> m_open;                                     // innermost last
+    std::vector<std::unordered_map<std::string, std::size_t>> m_keys; // per open object
+    BarJson* m_member = nullptr;
 };
-
-// Values 2 to 46 of the archive form, in order; value 1 is the version.
-constexpr Field kFields[] = {
-    {"m_nID", Kind::Integer},
-    {"m_aButtons", Kind::Buttons},
-    {"m_strFontName", Kind::String},
-    {"m_nFontSize", Kind::Integer},
-    {"m_nReserved1", Kind::Integer},
-    {"m_crText", Kind::Colour},
-    {"m_crTextHover", Kind::Colour},
-    {"m_crTextActive", Kind::Colour},
-    {"m_crBackground", Kind::Colour},
-    {"m_crBackgroundHover", Kind::Colour},
-    {"m_crBackgroundActive", Kind::Colour},
-    {"m_crBorder", Kind::Colour},
-    {"m_crBorderHover", Kind::Colour},
-    {"m_crBorderActive", Kind::Colour},
-    {"m_crSubText", Kind::Colour},
-    {"m_crSubBackground", Kind::Colour},
-    {"m_crSubTextHover", Kind::Colour},
-    {"m_crSubBackgroundHover", Kind::Colour},
-    {"m_crSubBorder", Kind::Colour},
-    {"m_crSubShadow", Kind::Colour},
-    {"m_nFontStyle", Kind::Integer},
-    {"m_nReserved2", Kind::Integer},
-    {"m_nBorderWidth", Kind::Integer},
-    {"m_nSubPaddingLeft", Kind::Integer},
-    {"m_nSubPaddingTop", Kind::Integer},
-    {"m_nSubPaddingRight", Kind::Integer},
-    {"m_nSubPaddingBottom", Kind::Integer},
-    {"m_nPaddingLeft", Kind::Integer},
-    {"m_nPaddingTop", Kind::Integer},
-    {"m_nPaddingRight", Kind::Integer},
-    {"m_nPaddingBottom", Kind::Integer},
-    {"m_nBreakpoint", Kind::Integer},
-    {"m_nMaxHeight", Kind::Integer},
-    {"m_strMobileTitle", Kind::String},
-    {"m_nBarHeight", Kind::Integer},
-    {"m_nFullWidth", Kind::Integer},
-    {"m_nTextAlign", Kind::Integer},
-    {"m_nMobileIconPosition", Kind::Integer},
-    {"m_nArrowOffset", Kind::Integer},
-    {"m_nIconOffset", Kind::Integer},
-    {"m_nSpacing", Kind::Integer},
-    {"m_nBorderRadius", Kind::Integer},
-    {"m_nSubBorderRadius", Kind::Integer},
-    {"m_nAppearance", Kind::Integer},
-    {"m_mapBreakpointData", Kind::Map},
-};
-
-constexpr std::int32_t kArchiveVersion = 101;
-constexpr const char* kNodeStrings[] = {"m_strText", "m_strURL", "m_strTarget", "m_strIcon"};
-constexpr std::size_t kMinNodeBytes = 4 * 1 + 4 + 2;
 
 // ---- bytes to JSON ----
 
@@ -75,7 +103,7 @@ BarJson ReadNodes(CArchive& ar);
 
 BarJson ReadNode(CArchive& ar) {
     BarJson node = BarJson::object();
-    for (const char* key : kNodeStrings) {
+    for (const char* key : kMenuNodeTexts) {
         CString text;
         ar >> text;
         node[key] = ToUtf8(text.view());
@@ -90,7 +118,7 @@ BarJson ReadNode(CArchive& ar) {
 BarJson ReadNodes(CArchive& ar) {
     CArchiveNestingScope nesting(ar);
     const std::uint32_t count = ar.ReadCount();
-    ar.CheckCount(count, kMinNodeBytes);
+    ar.CheckCount(count, kMinMenuItemBytes);
     BarJson nodes = BarJson::array();
     for (std::uint32_t i = 0; i < count; ++i)
         nodes.push_back(ReadNode(ar));
@@ -99,8 +127,17 @@ BarJson ReadNodes(CArchive& ar) {
 
 // ---- JSON to bytes ----
 
+// A path through deeply nested items is shown by its two ends, so that the
+// message stays one short line.
+std::string ShownPath(const std::string& path) {
+    constexpr std::size_t kEnd = 40;
+    if (path.size() <= 2 * kEnd + 3)
+        return path;
+    return path.substr(0, kEnd) + "..." + path.substr(path.size() - kEnd);
+}
+
 [[noreturn]] void Refuse(const std::string& path, const std::string& problem) {
-    throw BarJsonError(path.empty() ? problem : path + ": " + problem);
+    throw BarJsonError(path.empty() ? problem : ShownPath(path) + ": " + problem);
 }
 
 void WriteInteger(CArchive& ar, const BarJson& value, const std::string& path, bool colour) {
@@ -125,20 +162,40 @@ void WriteString(CArchive& ar, const BarJson& value, const std::string& path) {
 
 void WriteNodes(CArchive& ar, const BarJson& nodes, const std::string& path, int depth);
 
+const BarJson& MemberOr(const BarJson& object, const char* key, const BarJson& otherwise) {
+    const auto found = object.find(key);
+    return found != object.end() ? *found : otherwise;
+}
+
+// A path of many levels as a message shows it: its start and its end, so that
+// the message stays one short line.
+std::string ShortPath(const std::string& path) {
+    constexpr std::size_t kHead = 40;
+    constexpr std::size_t kTail = 30;
+    if (path.size() <= kHead + kTail + 3)
+        return path;
+    return path.substr(0, kHead) + "..." + path.substr(path.size() - kTail);
+}
+
 void WriteNode(CArchive& ar, const BarJson& node, const std::string& path, int depth) {
     if (!node.is_object())
         Refuse(path, "expected an object with the keys of a menu item");
     for (const auto& [key, value] : node.items()) {
         const bool known = key == "m_bActive" || key == "m_aItems" ||
-                           std::find(std::begin(kNodeStrings), std::end(kNodeStrings), key) !=
-                               std::end(kNodeStrings);
+                           std::find(std::begin(kMenuNodeTexts), std::end(kMenuNodeTexts), key) !=
+                               std::end(kMenuNodeTexts);
         if (!known)
             Refuse(path, "unknown key \"" + key + "\"");
     }
-    for (const char* key : kNodeStrings)
-        WriteString(ar, node.value(key, BarJson("")), path + "." + key);
-    WriteInteger(ar, node.value("m_bActive", BarJson(0)), path + ".m_bActive", false);
-    WriteNodes(ar, node.value("m_aItems", BarJson::array()), path + ".m_aItems", depth + 1);
+    // Members are taken by reference: a copy of m_aItems would copy the whole
+    // subtree, however deep, before the depth is checked.
+    static const BarJson kEmptyString = "";
+    static const BarJson kZero = 0;
+    static const BarJson kNoItems = BarJson::array();
+    for (const char* key : kMenuNodeTexts)
+        WriteString(ar, MemberOr(node, key, kEmptyString), path + "." + key);
+    WriteInteger(ar, MemberOr(node, "m_bActive", kZero), path + ".m_bActive", false);
+    WriteNodes(ar, MemberOr(node, "m_aItems", kNoItems), path + ".m_aItems", depth + 1);
 }
 
 // `depth` counts the lists from the bar's buttons (1) down.
@@ -148,62 +205,91 @@ void WriteNodes(CArchive& ar, const BarJson& nodes, const std::string& path, int
     if (nodes.size() > static_cast<std::size_t>(INT32_MAX))
         Refuse(path, "holds more items than a bar can");
     if (depth > CArchive::kMaxNesting) // the module would refuse to load it
-        Refuse(path, "nests deeper than " + std::to_string(CArchive::kMaxNesting) + " levels");
+        Refuse(ShortPath(path),
+               "nests deeper than " + std::to_string(CArchive::kMaxNesting) + " levels");
     ar.WriteCount(static_cast<std::uint32_t>(nodes.size()));
     for (std::size_t i = 0; i < nodes.size(); ++i)
         WriteNode(ar, nodes[i], path + "[" + std::to_string(i) + "]", depth);
 }
 
+// The entries are written in the order of their keys, as the bar stores its
+// map: the module then fills the map in key order, which takes linear time
+// however many breakpoints there are.
 void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
     if (!map.is_object())
         Refuse(path, "expected an object of strings");
-    ar.WriteCount(static_cast<std::uint32_t>(map.size()));
-    for (const auto& [key, value] : map.items()) {
-        ar << FromUtf8(key);
+    struct Entry {
+        CString key;
+        const std::string* name;
+        const BarJson* value;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(map.size());
+    for (const auto& [key, value] : map.items())
+        entries.push_back({FromUtf8(key), &key, &value});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    ar.WriteCount(static_cast<std::uint32_t>(entries.size()));
+    for (const Entry& entry : entries) {
+        ar << entry.key;
         std::string where = path;
-        where.append("[\"").append(key).append("\"]");
-        WriteString(ar, value, where);
+        where.append("[\"").append(*entry.name).append("\"]");
+        WriteString(ar, *entry.value, where);
     }
 }
 } // namespace
+
+BarJson ParseBarJson(std::span<const std::uint8_t> text) {
+    OrderedJsonBuilder builder;
+    BarJson::sax_parse(text.begin(), text.end(), &builder);
+    return builder.Take();
+}
 
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
     CArchive ar(bytes);
     std::int32_t version = 0;
     ar >> version;
     BarJson json = BarJson::object();
-    for (const Field& field : kFields) {
-        switch (field.kind) {
-        case Kind::Integer: {
+    for (const ArchivedMember& field : kArchivedMembers) {
+        switch (field.form) {
+        case ArchivedForm::Integer: {
             std::int32_t value = 0;
             ar >> value;
             json[field.name] = value;
             break;
         }
-        case Kind::Colour: {
+        case ArchivedForm::Colour: {
             std::uint32_t value = 0;
             ar >> value;
             json[field.name] = value;
             break;
         }
-        case Kind::String: {
+        case ArchivedForm::String: {
             CString value;
             ar >> value;
             json[field.name] = ToUtf8(value.view());
             break;
         }
-        case Kind::Buttons:
+        case ArchivedForm::Buttons:
             json[field.name] = ReadNodes(ar);
             break;
-        case Kind::Map: {
+        case ArchivedForm::BreakpointMap: {
             BarJson map = BarJson::object();
-            const std::uint32_t count = version > 100 ? ar.ReadCount() : 0;
-            ar.CheckCount(count, 2);
+            auto& entries = map.get_ref<BarJson::object_t&>();
+            std::unordered_map<std::string, std::size_t> places; // a repeated key keeps its place
+            const std::uint32_t count =
+                version > kLastVersionWithoutBreakpoints ? ar.ReadCount() : 0;
+            ar.CheckCount(count, kMinBreakpointEntryBytes);
             for (std::uint32_t i = 0; i < count; ++i) {
                 CString key;
                 CString value;
                 ar >> key >> value;
-                map[ToUtf8(key.view())] = ToUtf8(value.view());
+                std::string text = ToUtf8(key.view());
+                const auto [place, added] = places.try_emplace(text, entries.size());
+                if (added)
+                    entries.emplace_back(std::move(text), nullptr);
+                (entries.begin() + static_cast<std::ptrdiff_t>(place->second))->second =
+                    ToUtf8(value.view());
             }
             json[field.name] = std::move(map);
             break;
@@ -218,28 +304,29 @@ std::vector<std::uint8_t> BarJsonToBytes(const BarJson& json, const BarJson& def
         Refuse("", "expected a JSON object whose keys are the bar's settings");
     for (const auto& entry : json.items()) {
         const std::string& key = entry.key();
-        const bool known = std::any_of(std::begin(kFields), std::end(kFields),
-                                       [&key](const Field& field) { return key == field.name; });
+        const bool known =
+            std::any_of(std::begin(kArchivedMembers), std::end(kArchivedMembers),
+                        [&key](const ArchivedMember& field) { return key == field.name; });
         if (!known)
             Refuse("", "unknown key \"" + key + "\"");
     }
     CArchive ar;
     ar << kArchiveVersion;
-    for (const Field& field : kFields) {
+    for (const ArchivedMember& field : kArchivedMembers) {
         const BarJson& value =
             json.contains(field.name) ? json[field.name] : defaults.at(field.name);
-        switch (field.kind) {
-        case Kind::Integer:
-        case Kind::Colour:
-            WriteInteger(ar, value, field.name, field.kind == Kind::Colour);
+        switch (field.form) {
+        case ArchivedForm::Integer:
+        case ArchivedForm::Colour:
+            WriteInteger(ar, value, field.name, field.form == ArchivedForm::Colour);
             break;
-        case Kind::String:
+        case ArchivedForm::String:
             WriteString(ar, value, field.name);
             break;
-        case Kind::Buttons:
+        case ArchivedForm::Buttons:
             WriteNodes(ar, value, field.name, 1);
             break;
-        case Kind::Map:
+        case ArchivedForm::BreakpointMap:
             WriteMap(ar, value, field.name);
             break;
         }

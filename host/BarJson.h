@@ -21,6 +21,12 @@ public:
 
 using BarJson = nlohmann::ordered_json;
 
+// Parses a JSON text as BarJson::parse does (the same values, members in the
+// order of the text, a repeated key keeping its first place and its last
+// value, BarJson::parse_error for a malformed text), in time linear in the
+// number of members of an object rather than quadratic.
+BarJson ParseBarJson(std::span<const std::uint8_t> text);
+
 // The JSON object of a bar, from its archive bytes (CArchiveException if damaged).
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes);
 

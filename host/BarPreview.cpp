@@ -1,13 +1,16 @@
 #include "host/BarPreview.h"
 
 #include "core/CorvidaExtension.h"
+#include "host/BarFile.h"
+#include "host/publish/NodeModules.h"
 #include "platform/CDC.h"
+#include "platform/FileIO.h"
 #include "platform/GuiApplication.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,10 +18,7 @@ namespace {
 constexpr int kMaxPictureSide = 16384;
 
 std::filesystem::path IconFontFile() {
-    std::filesystem::path modules = LUMIVEX_BAR_PREVIEW_NODE_MODULES;
-    if (const char* folder = std::getenv("LUMIVEX_NODE_MODULES"); folder && *folder)
-        modules = folder;
-    return modules / "font-awesome" / "fonts" / "fontawesome-webfont.ttf";
+    return NodeModulesFolder() / "font-awesome" / "fonts" / "fontawesome-webfont.ttf";
 }
 
 // A page the size of the picture, white as the page behind the bar.
@@ -42,7 +42,7 @@ void PrepareBarDrawing() {
     prepared = true;
 }
 
-int MeasureBarHeight(CCorvidaExtension& bar, int width) {
+void MeasureBarHeight(CCorvidaExtension& bar, int width) {
     PrepareBarDrawing();
     // One pixel row is enough: the clip keeps the drawing cheap, the
     // measurement does not depend on the height.
@@ -50,7 +50,6 @@ int MeasureBarHeight(CCorvidaExtension& bar, int width) {
     CDC dc(scratch, 96);
     const RECT rect{0, 0, width, 1};
     bar.Draw(&dc, &rect);
-    return bar.m_nBarHeight;
 }
 
 int WriteBarPicture(CCorvidaExtension& bar, const BarPictureSize& size,
@@ -71,7 +70,17 @@ int WriteBarPicture(CCorvidaExtension& bar, const BarPictureSize& size,
         const RECT rect{0, 0, size.width, height};
         bar.Draw(&dc, &rect);
     }
-    if (!page.save(QString::fromStdString(png.string()), "PNG"))
-        throw BarPreviewError(png.string() + ": cannot write the picture");
-    return bar.m_nBarHeight;
+    // Encoded in memory and written like every other file, so a picture is
+    // replaced whole or not at all.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !page.save(&buffer, "PNG"))
+        throw BarPreviewError(png.string() + ": cannot write the picture: encoding failed");
+    try {
+        WriteFileAtomically(
+            png, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+    } catch (const CFileException& error) {
+        throw BarPreviewError(png.string() + ": cannot write the picture: " + error.what());
+    }
+    return StoredBarHeight(bar);
 }

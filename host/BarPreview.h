@@ -17,9 +17,10 @@ public:
 // package ($LUMIVEX_NODE_MODULES when set) registered. Safe to call often.
 void PrepareBarDrawing();
 
-// Draws the bar `width` pixels wide on a scratch surface and returns the row
-// height the drawing measured, which it also leaves in m_nBarHeight.
-int MeasureBarHeight(CCorvidaExtension& bar, int width);
+// Draws the bar `width` pixels wide on a scratch surface. Drawing is how the
+// bar measures its row height and keeps it for its stylesheet; the host reads
+// it back, when it needs it, with StoredBarHeight.
+void MeasureBarHeight(CCorvidaExtension& bar, int width);
 
 struct BarPictureSize {
     int width = 900;
@@ -28,7 +29,7 @@ struct BarPictureSize {
 };
 
 // Draws the bar over a white page of the given size and writes it as a PNG
-// file; returns the measured row height. Throws BarPreviewError for a size out
+// file; returns the row height the drawing measured. Throws BarPreviewError for a size out
 // of range or a file that cannot be written.
 int WriteBarPicture(CCorvidaExtension& bar, const BarPictureSize& size,
                     const std::filesystem::path& png);

@@ -2,14 +2,15 @@
 // head, the document-ready script, the names of files the host supplies, and
 // the files the bar writes itself (the two carried scripts and linked files).
 #include "core/CorvidaExtension.h"
-#include "output/ModuleFiles.h"
+#include "output/FolderPaths.h"
+#include "output/LocalFileLink.h"
+#include "output/ResourceFiles.h"
+#include "output/UniqueStrings.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
-constexpr std::u16string_view kFileScheme = u"file://";
-
 void AppendScriptTag(CString& html, const CString& scriptFolder, const char16_t* fileName) {
     html += u"<script type=\"text/javascript\" src=\"";
     if (!scriptFolder.IsEmpty()) {
@@ -44,11 +45,13 @@ CString CCorvidaExtension::GetHeaderHtml() {
 
 CString CCorvidaExtension::GetDocumentReadyScript() {
     // A click on a link of the opened mobile menu closes it, unless the link
-    // only opens a drop-down list.
+    // only opens a drop-down list. The link is looked for around the clicked
+    // element too, since a tap on an icon or a bold word inside a link lands
+    // on that inner element.
     return CString(u"   $(document).on('click','.$ID$-navbar-collapse.in',function(e)\r\n"
                    u"   {\r\n"
-                   u"      if ($(e.target).is('a') && ($(e.target).attr('class') != "
-                   u"'dropdown-toggle')) \r\n"
+                   u"      if ($(e.target).closest('a').is('a') && "
+                   u"($(e.target).closest('a').attr('class') != 'dropdown-toggle')) \r\n"
                    u"      {\r\n"
                    u"         $(this).collapse('hide');\r\n"
                    u"      }\r\n"
@@ -79,11 +82,9 @@ int CCorvidaExtension::CopyFiles(const char16_t* folder, const char16_t* /*unuse
 
     for (const CMenuItem& button : m_aButtons) {
         for (const CMenuItem& item : button.m_aItems) {
-            const int scheme = item.m_strURL.Find(kFileScheme);
-            if (scheme < 0)
+            if (!IsLocalFileLink(item.m_strURL.view()))
                 continue;
-            const CString localFile =
-                item.m_strURL.Mid(scheme + static_cast<int>(kFileScheme.size()));
+            const CString localFile = item.m_strURL.Mid(static_cast<int>(kFileScheme.size()));
             const CString destination =
                 publishFolder + PrepareImagesFolder(folder, localFile) + ExtractFileName(localFile);
             // A linked file that is missing or unreadable leaves the page without it.

@@ -1,18 +1,13 @@
 // Per-breakpoint font sizes: kept in the breakpoint map, made current by the
-// host, and written as a short block of style rules for each breakpoint.
+// host, and written as two short style rules for each breakpoint.
 #include "core/CorvidaExtension.h"
+#include "output/SeparatedFields.h"
 #include "output/StylesheetWriter.h"
 #include "output/ValueFormat.h"
 
 #include <climits>
 
 namespace {
-// Field 0 of a "|"-separated value: the text before the first "|", or all of it.
-CString FirstField(const CString& value) {
-    const int bar = value.Find(u'|');
-    return bar < 0 ? value : value.Left(bar);
-}
-
 // The C library's decimal conversion: leading blanks, an optional sign, then
 // digits up to the first other character; no digits give 0. Out-of-range
 // values saturate instead of wrapping.

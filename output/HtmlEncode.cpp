@@ -1,14 +1,15 @@
-#include "core/SiteTree.h"
-#include "output/Markup.h"
+#include "output/HtmlEncode.h"
+
+#include <cstdint>
 
 using namespace std::literals;
 
 namespace {
 // "&#" + decimal + ";" without going through the C library's formatting.
-void AppendReference(CString& out, char16_t unit) {
-    char16_t digits[5];
+void AppendReference(CString& out, char32_t codePoint) {
+    char16_t digits[7]; // up to 1114111, the last code point
     int count = 0;
-    unsigned value = unit;
+    std::uint32_t value = codePoint;
     do {
         digits[count++] = static_cast<char16_t>(u'0' + value % 10);
         value /= 10;
@@ -17,6 +18,14 @@ void AppendReference(CString& out, char16_t unit) {
     while (count > 0)
         out += digits[--count];
     out += u';';
+}
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 bool NeedsEncoding(char16_t unit, bool encodeQuotes) {
@@ -51,14 +60,32 @@ void AppendEncodedHtml(CString& out, std::u16string_view text, bool encodeQuotes
             out += u"&quot;"sv;
             break;
         default:
-            AppendReference(out, unit);
+            if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+                const char32_t codePoint =
+                    0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[at + 1]} - 0xDC00);
+                AppendReference(out, codePoint);
+                ++at;
+                plainFrom = at + 1;
+            } else {
+                AppendReference(out, unit);
+            }
             break;
         }
     }
     out += text.substr(plainFrom);
 }
 
-CString CSiteTree::EncodeHtml(const CString& text, bool encodeQuotes) {
+void AppendAttributeValue(CString& out, std::u16string_view value) {
+    for (size_t quote = value.find(u'"'); quote != std::u16string_view::npos;
+         quote = value.find(u'"')) {
+        out += value.substr(0, quote);
+        out += u"&quot;"sv;
+        value.remove_prefix(quote + 1);
+    }
+    out += value;
+}
+
+CString EncodeHtml(const CString& text, bool encodeQuotes) {
     CString encoded;
     encoded.Preallocate(text.GetLength());
     AppendEncodedHtml(encoded, text.view(), encodeQuotes);

@@ -1,11 +1,11 @@
-// The bar's stylesheet: twelve sections appended to one text in a fixed
+// The bar's stylesheet: its groups of rules appended to one text in a fixed
 // order, every selector scoped to the placeholder "$ID$".
 #include "output/Stylesheet.h"
 
 #include "core/CorvidaExtension.h"
 
 namespace {
-// Room for the fixed text of every section with some to spare, so that the
+// Room for the fixed text of every group with some to spare, so that the
 // text grows without reallocating; only the font name varies in length.
 constexpr int kExpectedLength = 16 * 1024;
 } // namespace

@@ -1,37 +1,44 @@
-// The sections of the bar's stylesheet, in the order GetCSS appends them.
+// The groups of rules of the bar's stylesheet, in the order GetCSS appends
+// them.
 //
-// Each function appends one section (or, for the expanded layout, a media
-// block left open so that the appearance variants go inside it) from the
-// bar's settings as they are now.
+// Each function appends one group (or, for the expanded layout, a media rule
+// left open so that the appearance variants go inside it) from the bar's
+// settings as they are now.
 #pragma once
 
 #include "output/StylesheetWriter.h"
 
 class CCorvidaExtension;
 
-// 1: the hide, show and hidden helpers.
+// The narrowest window width of the expanded layout: one pixel past the
+// breakpoint, so that at the breakpoint itself only the narrow layout
+// applies, as the preview draws it. Wide, so that the largest breakpoint
+// does not wrap.
+long long ExpandedLayoutMinWidth(const CCorvidaExtension& bar);
+
+// The hide, show and hidden helpers.
 void WriteUtilityClasses(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 2: text, reset and link rules.
+// Text, reset and link rules.
 void WriteTextRules(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 3: container clearing and the collapsible container.
+// Container clearing and the collapsible container.
 void WriteContainerRules(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 4: the caret and the drop-down list.
+// The caret and the drop-down list.
 void WriteDropDownRules(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 5: the navigation items.
+// The navigation items.
 void WriteNavigationItems(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 6: the bar element and the header clearing.
+// The bar element and the header clearing.
 void WriteBarElement(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 7: the collapsed (mobile) menu, rules that hold at every width.
+// The collapsed (mobile) menu, rules that hold at every width.
 void WriteCollapsedMenu(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 8: the menu icons.
+// The menu icons.
 void WriteMenuIcons(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 9: opens the min-width media block of the expanded layout and writes its
+// Opens the min-width media rule of the expanded layout and writes its
 // rules; the caller writes the appearance variants and then closes it.
 void WriteExpandedLayout(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 10: the pill, stacked, tab and justified variants; renames the Bootstrap
+// The pill, stacked, tab and justified variants; renames the Bootstrap
 // class names of each group to "navbar-nav" over the whole text so far.
 void WriteAppearanceVariants(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 11: the max-width media block of the narrow layout.
+// The max-width media rule of the narrow layout.
 void WriteNarrowLayout(const CCorvidaExtension& bar, CStylesheetWriter& css);
-// 12: the second min-width media block with the expanded colours.
+// The second min-width media rule, with the expanded colours.
 void WriteExpandedColours(const CCorvidaExtension& bar, CStylesheetWriter& css);

@@ -1,24 +1,17 @@
-// Stylesheet section 10: how the buttons look on wide pages (plain bar,
+// The stylesheet's appearance variants: how the buttons look on wide pages (plain bar,
 // pills, stacked pills, tabs, justified), inside the expanded layout.
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
 namespace {
-// Appearance indexes of the Style page's list.
-constexpr int kPills = 1;
-constexpr int kPillsJustified = 2;
-constexpr int kPillsStacked = 3;
-constexpr int kTabs = 4;
-constexpr int kTabsJustified = 5;
-
 void WritePills(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav-pills > li "});
     css.Declare(u"float: left;");
     css.End();
     // Justified pills space every button on its right; the others put the
     // space between neighbours only.
-    if (bar.m_nAppearance == kPillsJustified) {
+    if (FromStored<Appearance>(bar.m_nAppearance) == Appearance::PillsJustified) {
         css.Begin({u".$ID$ .nav-pills > li > a "});
         css.Declare(u"margin-right: ", FormatInt(bar.m_nSpacing), u"px;");
     } else {
@@ -106,22 +99,22 @@ void WriteJustified(CStylesheetWriter& css) {
 } // namespace
 
 void WriteAppearanceVariants(const CCorvidaExtension& bar, CStylesheetWriter& css) {
-    const int appearance = bar.m_nAppearance;
+    const auto appearance = FromStored<Appearance>(bar.m_nAppearance);
     // The markup's list carries "navbar-nav" beside Bootstrap's variant class;
     // each group is written with Bootstrap's name and then renamed in all of
     // the text so far, so that the rules reach the bar's own list.
-    if (appearance == kPills || appearance == kPillsJustified || appearance == kPillsStacked) {
+    if (IsPills(appearance)) {
         WritePills(bar, css);
         css.RenameAll(u"nav-pills", u"navbar-nav");
     }
-    if (appearance == kPillsStacked) {
+    if (appearance == Appearance::PillsStacked) {
         WriteStackedPills(bar, css);
         css.RenameAll(u"nav-stacked", u"navbar-nav");
     }
-    if (appearance == kTabs || appearance == kTabsJustified) {
+    if (IsTabs(appearance)) {
         WriteTabs(bar, css);
         css.RenameAll(u"nav-tabs", u"navbar-nav");
     }
-    if (appearance == kPillsJustified || appearance == kTabsJustified)
+    if (IsJustified(appearance))
         WriteJustified(css);
 }

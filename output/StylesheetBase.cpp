@@ -1,4 +1,4 @@
-// Stylesheet sections 1 to 3: utility classes, text and link rules, and the
+// The stylesheet's first rules: utility classes, text and link rules, and the
 // container with the collapsible part of the bar.
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
@@ -21,24 +21,24 @@ void WriteTextRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav, .$ID$ .navbar-text"});
     css.Declare(u"font-family: ", bar.m_strFontName, u";");
     css.Declare(u"font-size: ", FormatFontPixels(bar.m_nFontSize), u"px;");
-    // Styles 0 and 1 are Normal and Italic, 2 and 3 their bold forms.
-    if (bar.m_nFontStyle < 2)
-        css.Declare(u"font-weight: normal;");
-    else
+    const auto style = FromStored<FontStyle>(bar.m_nFontStyle);
+    if (IsBold(style))
         css.Declare(u"font-weight: bold;");
-    if (bar.m_nFontStyle == 1 || bar.m_nFontStyle == 3)
+    else
+        css.Declare(u"font-weight: normal;");
+    if (IsItalic(style))
         css.Declare(u"font-style: italic;");
     else
         css.Declare(u"font-style: normal;");
     css.Declare(u"color: ", FormatColor(bar.m_crSubText), u";");
-    switch (bar.m_nTextAlign) {
-    case 0:
+    switch (FromStored<TextAlign>(bar.m_nTextAlign)) {
+    case TextAlign::Left:
         css.Declare(u"text-align: left;");
         break;
-    case 1:
+    case TextAlign::Center:
         css.Declare(u"text-align: center;");
         break;
-    case 2:
+    case TextAlign::Right:
         css.Declare(u"text-align: right;");
         break;
     default: // an unknown alignment leaves the browser's own
@@ -58,7 +58,9 @@ void WriteTextRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
 
     // With the toggle button on the left the mobile title follows it, so it
     // needs no left padding of its own.
-    const int titleLeft = bar.m_nMobileIconPosition != 0 ? bar.m_nPaddingLeft : 0;
+    const bool toggleOnLeft =
+        FromStored<MobileIconPosition>(bar.m_nMobileIconPosition) == MobileIconPosition::Left;
+    const int titleLeft = toggleOnLeft ? 0 : bar.m_nPaddingLeft;
     css.Begin({u".$ID$ .navbar-text"});
     css.Declare(u"color: ", FormatColor(bar.m_crText), u";");
     css.Declare(u"margin: 0;");

@@ -1,25 +1,20 @@
-// Stylesheet section 12: the colours of the expanded bar, in a second
-// min-width media block after the narrow layout.
+// The stylesheet's expanded colours: the colours of the expanded bar, in a
+// second min-width media rule after the narrow layout.
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
-namespace {
-// The "default" appearance: a plain bar without pills or tabs.
-constexpr int kPlainBar = 0;
-} // namespace
-
 void WriteExpandedColours(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     // The plain bar paints the whole bar element; every other appearance
     // (unknown ones included) gives each button its own border instead.
-    const bool plainBar = bar.m_nAppearance == kPlainBar;
+    const bool plainBar = FromStored<Appearance>(bar.m_nAppearance) == Appearance::Default;
     const CString text = FormatColor(bar.m_crText);
     const CString textHover = FormatColor(bar.m_crTextHover);
     const CString textActive = FormatColor(bar.m_crTextActive);
     const CString backgroundHover = FormatBackground(bar.m_crBackgroundHover);
     const CString borderHover = FormatColor(bar.m_crBorderHover);
 
-    css.BeginMedia(u"min-width", bar.m_nBreakpoint);
+    css.BeginMedia(u"min-width", ExpandedLayoutMinWidth(bar));
     if (plainBar) {
         css.Begin({u".$ID$ "});
         css.Declare(u"background-color: ", FormatBackground(bar.m_crBackground), u";");

@@ -1,11 +1,16 @@
-// Stylesheet sections 9 and 11: the media blocks that switch between the
-// expanded bar (from the breakpoint width up) and the narrow layout.
+// The stylesheet's media rules that switch between the
+// expanded bar (wider than the breakpoint) and the narrow layout (up to and
+// including the breakpoint width).
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
+long long ExpandedLayoutMinWidth(const CCorvidaExtension& bar) {
+    return static_cast<long long>(bar.m_nBreakpoint) + 1;
+}
+
 void WriteExpandedLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {
-    css.BeginMedia(u"min-width", bar.m_nBreakpoint);
+    css.BeginMedia(u"min-width", ExpandedLayoutMinWidth(bar));
     css.Begin({u".$ID$ .navbar-right .dropdown-menu "});
     css.Declare(u"right: 0;");
     css.Declare(u"left: auto;");
@@ -48,7 +53,7 @@ void WriteExpandedLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {
                u".$ID$ .navbar-nav>.dropdown>a:focus .caret "});
     css.DeclareCaretColour(FormatColor(bar.m_crTextHover));
     css.End();
-    // Left open: the appearance variants follow inside this block.
+    // Left open: the appearance variants follow inside this media rule.
 }
 
 void WriteNarrowLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {

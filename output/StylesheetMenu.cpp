@@ -1,4 +1,4 @@
-// Stylesheet sections 4 to 6: the caret and the drop-down list, the
+// The stylesheet's menu rules: the caret and the drop-down list, the
 // navigation items, and the bar element with its header clearing.
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
@@ -22,7 +22,8 @@ void WriteDropDownList(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.Declare(u"z-index: 1000;");
     css.Declare(u"display: none;");
     css.Declare(u"float: left;");
-    if (bar.m_nAppearance == 3) // stacked pills: the list is as wide as its button
+    // Under a stacked pill the list is as wide as its button.
+    if (FromStored<Appearance>(bar.m_nAppearance) == Appearance::PillsStacked)
         css.Declare(u"width: 100%;");
     else
         css.Declare(u"min-width: 160px;");

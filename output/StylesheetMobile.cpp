@@ -1,4 +1,4 @@
-// Stylesheet sections 7 and 8: the collapsed menu of narrow pages, with its
+// The stylesheet's collapsed menu of narrow pages, with its
 // toggle button, and the menu icons.
 #include "core/CorvidaExtension.h"
 #include "output/Stylesheet.h"
@@ -19,10 +19,11 @@ void DeclareTogglePadding(const CCorvidaExtension& bar, CStylesheetWriter& css) 
 void WriteToggleButton(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .navbar-toggle "});
     css.Declare(u"position: relative;");
-    if (bar.m_nMobileIconPosition != 0)
-        css.Declare(u"float: right;");
-    else
+    // Any position but the left one floats the toggle to the right.
+    if (FromStored<MobileIconPosition>(bar.m_nMobileIconPosition) == MobileIconPosition::Left)
         css.Declare(u"float: left;");
+    else
+        css.Declare(u"float: right;");
     DeclareTogglePadding(bar, css);
     css.Declare(u"background-color: transparent;");
     css.Declare(u"border: 1px solid transparent;");
@@ -141,7 +142,7 @@ void WriteMenuIcons(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     // The icon box is as wide as the font is high.
     const CString pixels = FormatFontPixels(bar.m_nFontSize);
     const CString offset = FormatInt(bar.m_nIconOffset);
-    const bool rightAligned = bar.m_nTextAlign == 2;
+    const bool rightAligned = FromStored<TextAlign>(bar.m_nTextAlign) == TextAlign::Right;
     css.Begin({u"#$ID$ .menu-icon"});
     css.Declare(u"font-size: ", pixels, u"px;");
     if (rightAligned)

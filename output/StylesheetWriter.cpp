@@ -8,11 +8,11 @@ void CStylesheetWriter::Begin(std::initializer_list<std::u16string_view> selecto
     Put(u"{\r\n");
 }
 
-void CStylesheetWriter::BeginMedia(std::u16string_view feature, int width) {
+void CStylesheetWriter::BeginMedia(std::u16string_view feature, long long width) {
     Put(u"@media (");
     Put(feature);
     Put(u": ");
-    Put(FormatInt(width));
+    Put(FormatLong(width));
     Put(u"px) \r\n{\r\n");
 }
 

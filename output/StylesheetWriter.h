@@ -15,13 +15,14 @@ public:
     // Writes into `text`, after whatever it already holds.
     explicit CStylesheetWriter(CString& text) : m_text(text) {}
 
-    // The selector lines of a rule block, each exactly as given (a trailing
+    // The selector lines of a rule, each exactly as given (a trailing
     // blank belongs to the line), then the opening brace.
     void Begin(std::initializer_list<std::u16string_view> selectors);
-    // A media block's opening line, "@media (" + feature + ": " + width + "px) "
-    // with its trailing blank, then the opening brace.
-    void BeginMedia(std::u16string_view feature, int width);
-    // The closing brace of a rule block or a media block.
+    // A media rule's opening line, "@media (" + feature + ": " + width + "px) "
+    // with its trailing blank, then the opening brace. The width is wide so
+    // that one past the largest stored breakpoint is written as it is.
+    void BeginMedia(std::u16string_view feature, long long width);
+    // The closing brace of a rule or a media rule.
     void End();
 
     // One declaration line: three blanks, the parts joined, CR LF.
@@ -32,7 +33,7 @@ public:
     }
     // The border-top and border-bottom colour pair that paints a caret.
     void DeclareCaretColour(const CString& colour);
-    // The two blocks that clear floats after an element: generated content
+    // The two rules that clear floats after an element: generated content
     // shown as a table on `before` (its first line) and `after`, then
     // "clear: both;" on `after` alone.
     void ClearFloats(std::u16string_view before, std::u16string_view after);

@@ -1,11 +1,9 @@
 // How setting values are written into generated style text.
 #pragma once
 
+#include "core/NamedValues.h"
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
-
-// The colour that stands for "transparent" wherever a setting offers it.
-inline constexpr COLORREF kTransparentColor = 0xFF000000;
 
 // Decimal text of a signed integer, as "%d" writes it.
 CString FormatInt(int value);

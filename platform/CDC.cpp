@@ -174,6 +174,33 @@ BOOL CDC::RoundRect(const RECT* rect, POINT ellipse) {
     return 1;
 }
 
+void CDC::DrawFocusRect(const RECT* rect) {
+    if (!rect)
+        return;
+    const QRect area = NormalisedRect(rect->left, rect->top, rect->right, rect->bottom);
+    if (area.isEmpty())
+        return;
+    QPainter& painter = m_painter->painter;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const QColor invert(Qt::white);
+    const auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            painter.fillRect(QRect(x, y, 1, 1), invert);
+    };
+    for (int x = area.left(); x <= area.right(); ++x) {
+        dot(x, area.top());
+        if (area.bottom() != area.top())
+            dot(x, area.bottom());
+    }
+    for (int y = area.top() + 1; y < area.bottom(); ++y) {
+        dot(area.left(), y);
+        if (area.right() != area.left())
+            dot(area.right(), y);
+    }
+    painter.restore();
+}
+
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
     m_painter->painter.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
     return colour;

@@ -67,6 +67,9 @@ public:
     // filled with the current brush; corners are quarter ellipses of the
     // given width and height.
     BOOL RoundRect(const RECT* rect, POINT ellipse);
+    // The dotted frame that marks the focus, just inside the rectangle: every
+    // other pixel of the frame inverted, so drawing it twice takes it away.
+    void DrawFocusRect(const RECT* rect);
 
     COLORREF SetPixel(int x, int y, COLORREF colour);
     // The colour at (x, y); 0xFFFFFFFF outside the image.

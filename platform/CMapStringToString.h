@@ -1,9 +1,12 @@
 // A map from string to string that iterates in key order, so that the same
 // contents always give the same sequence (and the same archive bytes).
 //
-// The maps of this system are small (a few attributes of a page, a few
+// The maps of this system are mostly small (a few attributes of a page, a few
 // breakpoints), so the entries live in one vector sorted by key: one block
 // for the whole map instead of a node per entry, and a binary search to find.
+// A new key that sorts after the others is appended; any other moves the
+// entries after it, so a large map is best filled in key order (the site
+// reader and the bar's JSON import do so), which takes linear time.
 // Removed entries stay at the end of the vector, emptied, so that refilling
 // the map (a site node that is reused) finds strings with room already.
 #pragma once
@@ -56,8 +59,8 @@ public:
         value = it->second;
         return true;
     }
-    // By value, so that temporaries move in rather than being copied again.
-    void SetAt(CString key, CString value) { (*this)[key] = std::move(value); }
+    // The value by value, so that a temporary moves in rather than being copied again.
+    void SetAt(const CString& key, CString value) { (*this)[key] = std::move(value); }
     // The value of `key`, a new empty one if there was none. Filling it with
     // CString::SetString reuses the room of a removed entry.
     CString& operator[](const CString& key);
@@ -85,18 +88,18 @@ private:
 };
 
 inline CString& CMapStringToString::operator[](const CString& key) {
-    const std::ptrdiff_t at = Find(key) - m_entries.cbegin();
+    // A key after the last one, as when the map is filled in key order, needs no search.
+    const bool afterLast = m_count == 0 || m_entries[m_count - 1].first < key;
+    const std::ptrdiff_t at = afterLast ? Live() : Find(key) - m_entries.cbegin();
     if (at < Live() && m_entries[at].first == key)
         return m_entries[at].second;
     if (m_count == m_entries.size()) {
         m_entries.emplace(m_entries.begin() + at, key, CString());
     } else {
-        // The removed entry that last held this key has room for a value like
-        // its last one; otherwise any removed entry will do.
-        auto spare = std::find_if(m_entries.begin() + Live(), m_entries.end(),
-                                  [&key](const Entry& e) { return e.first == key; });
-        if (spare == m_entries.end())
-            spare = m_entries.begin() + Live();
+        // The first removed entry is taken: refilled in key order, the map
+        // gives each key the entry that held it before, whose value has room
+        // for one like its last.
+        const auto spare = m_entries.begin() + Live();
         spare->first.SetString(key.view());
         std::rotate(m_entries.begin() + at, spare, spare + 1);
     }

@@ -36,6 +36,22 @@ public:                                                                         
 
 #define IMPLEMENT_SERIAL(ClassName, schema)                                                        \
     CObject* ClassName::CreateObject() {                                                           \
-        return new ClassName;                                                                      \
+        return new ClassName; /* NOLINT(bugprone-macro-parentheses): a type, not a value */        \
     }                                                                                              \
     const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, schema, &ClassName::CreateObject};
+
+// Declares and defines the runtime class of a class that can be created from
+// its runtime-class record but is not serialized (schema 0xFFFF).
+#define DECLARE_DYNCREATE(ClassName)                                                               \
+public:                                                                                            \
+    static const CRuntimeClass kRuntimeClass;                                                      \
+    static CObject* CreateObject();                                                                \
+    const CRuntimeClass* GetRuntimeClass() const override {                                        \
+        return &kRuntimeClass;                                                                     \
+    }
+
+#define IMPLEMENT_DYNCREATE(ClassName)                                                             \
+    CObject* ClassName::CreateObject() {                                                           \
+        return new ClassName; /* NOLINT(bugprone-macro-parentheses): a type, not a value */        \
+    }                                                                                              \
+    const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, 0xFFFF, &ClassName::CreateObject};

@@ -4,74 +4,201 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+CFileSyncOverride::SyncFunction g_sync = ::fsync;
+
 [[noreturn]] void Fail(const char* action, const std::filesystem::path& file) {
     throw CFileException(std::string("cannot ") + action + " " + file.string() + ": " +
                          std::strerror(errno));
 }
-} // namespace
 
-std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        Fail("open", file);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
+    throw CFileException("cannot read " + file.string() + ": " + why);
+}
+
+// Owns an open descriptor and closes it on every way out, a thrown exception
+// included. Closing keeps errno, so a failure reported with the descriptor
+// still open is reported with its own error, not with the close's.
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor() {
+        if (m_fd >= 0) {
+            const int saved = errno;
+            ::close(m_fd);
+            errno = saved;
+        }
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    // Closes now and says whether the close succeeded; for a written file a
+    // failed close can mean lost data.
+    bool Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Sixteen random hexadecimal digits: a temporary name nobody can plant in advance.
+std::string UnguessableSuffix() {
+    unsigned char random[8];
+    std::size_t have = 0;
+    while (have < sizeof random) {
+        const ssize_t n = ::getrandom(random + have, sizeof random - have, 0);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
+            throw CFileException(std::string("cannot make a temporary name: ") +
+                                 std::strerror(errno));
+        }
+        have += static_cast<std::size_t>(n);
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string suffix;
+    for (unsigned char byte : random) {
+        suffix += kDigits[byte >> 4];
+        suffix += kDigits[byte & 0xF];
+    }
+    return suffix;
+}
+
+// Removes the temporary files of `file` that writers killed midway left. A
+// writer holds a lock on its temporary file until it has renamed it, so only
+// the files nobody holds are taken away.
+void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = "." + file.filename().string() + std::string(kTemporaryMark);
+    const std::filesystem::path folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0)
+            continue;
+        const CDescriptor fd(
+            ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (fd.Get() >= 0 && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Creates a new temporary file beside `file`, never opening one that already
+// exists or following a link planted under its name, and locks it.
+int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
+    for (int attempt = 0;; ++attempt) {
+        temp = file;
+        temp.replace_filename("." + file.filename().string() + std::string(kTemporaryMark) +
+                              UnguessableSuffix());
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST || attempt == 8)
+                return fd;
+            continue;
+        }
+        // A cleaner may have taken the file between its creation and the lock.
+        struct stat info {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        ::close(fd);
+        if (attempt == 8) {
+            errno = EAGAIN;
+            return -1;
+        }
+    }
+}
+} // namespace
+
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const CDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0)
+        Fail("open", file);
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0)
+        Fail("read", file);
+    if (!S_ISREG(info.st_mode))
+        Refuse(file, "not a regular file");
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxInputFileBytes)
+        Refuse(file, "larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MiB");
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             Fail("read", file);
         }
         if (n == 0)
             break;
         bytes.insert(bytes.end(), chunk, chunk + n);
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > kMaxInputFileBytes)
+            Refuse(file, "larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MiB");
     }
-    ::close(fd);
     return bytes;
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        Fail("create", temp);
+    RemoveAbandonedTemporaries(file);
+    std::filesystem::path temp;
+    CDescriptor fd(CreateTemporary(file, temp));
+    if (fd.Get() < 0)
+        Fail("create", file);
+    // The first failure is the one reported; the descriptor closes as the
+    // exception leaves.
+    auto failWith = [&temp](const char* action, const std::filesystem::path& shown) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        Fail(action, shown);
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved;
-            Fail("write", temp);
+            failWith("write", file);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        Fail("write", temp);
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        Fail("replace", file);
-    }
+    if (g_sync(fd.Get()) != 0)
+        failWith("write", file);
+    // Renamed while still locked, so no cleaner takes it away first.
+    if (::rename(temp.c_str(), file.c_str()) != 0)
+        failWith("replace", file);
+    if (!fd.Close())
+        Fail("write", file);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
     WriteFileAtomically(file,
                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+CFileSyncOverride::CFileSyncOverride(SyncFunction sync) : m_previous(g_sync) {
+    g_sync = sync;
+}
+
+CFileSyncOverride::~CFileSyncOverride() {
+    g_sync = m_previous;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    return !name.empty() && name.front() == '.' &&
+           name.find(kTemporaryMark) != std::string_view::npos;
 }

@@ -13,9 +13,41 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The most an input file (a bar, a JSON text, a site structure) may hold.
+inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{512} << 20;
+
+// Reads a whole regular file. Anything else (a device, a pipe, a folder) and a
+// file over kMaxInputFileBytes are refused with CFileException, without
+// waiting on a pipe or reading a device.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
+
+// What marks a temporary file: ".NAME.lumivex-tmp-" and sixteen random digits.
+inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 
 // Writes a temporary file beside `file`, flushes it and renames it over `file`,
 // so a reader sees either the old contents or the new, never a half-written file.
+// The temporary file is created new (O_EXCL, O_NOFOLLOW) under an unguessable
+// name, so a file or link planted beside `file` is never written through; one a
+// killed writer left behind is never read as anything (see IsTemporaryFileName).
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+
+// True for the name of a temporary file WriteFileAtomically makes, which every
+// reader of a folder leaves aside.
+bool IsTemporaryFileName(std::string_view name);
+
+// A seam for tests, which cannot make a disk fail on demand: while an override
+// lives, WriteFileAtomically flushes its temporary file through `sync` (called
+// like fsync, with the descriptor; -1 with errno set is a failure) instead of
+// ::fsync. One at a time, on the thread that writes; never used outside tests.
+class __attribute__((visibility("default"))) CFileSyncOverride {
+public:
+    using SyncFunction = int (*)(int fd);
+    explicit CFileSyncOverride(SyncFunction sync);
+    ~CFileSyncOverride();
+    CFileSyncOverride(const CFileSyncOverride&) = delete;
+    CFileSyncOverride& operator=(const CFileSyncOverride&) = delete;
+
+private:
+    SyncFunction m_previous;
+};

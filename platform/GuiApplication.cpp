@@ -1,7 +1,7 @@
 #include "platform/GuiApplication.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -39,8 +39,8 @@ void EnsureGuiApplication() {
         char* argv[2] = {name, nullptr};
     };
     static Arguments* const arguments = new Arguments;
-    static QGuiApplication* const application =
-        new QGuiApplication(arguments->argc, arguments->argv);
+    // A widget application, so that the same process can also open dialogs.
+    static QApplication* const application = new QApplication(arguments->argc, arguments->argv);
     (void)application;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Creates a QGuiApplication when the process has no application object yet.
+// Creates a QApplication (widgets included) when the process has no application object yet.
 // Without a display it uses the off-screen platform.
 void EnsureGuiApplication();
 

@@ -30,8 +30,8 @@ class CDC;
 using HDC = CDC*;
 
 // A parent window for modal dialogs; opaque to the module.
-struct HWND__;
-using HWND = HWND__*;
+struct OpaqueWindow;
+using HWND = OpaqueWindow*;
 
 // A device-independent bitmap handed to the host, which owns and frees it.
 struct BitmapData {

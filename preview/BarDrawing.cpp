@@ -44,11 +44,11 @@ void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
     canvas.top = bounds.top;
     canvas.right = bounds.right;
     canvas.bottom = bounds.bottom;
-    canvas.width = bounds.right - bounds.left;
+    canvas.width = Coord{bounds.right} - bounds.left;
     canvas.textHeight = dc->GetTextExtent(kMeasuringText).cy;
     // One border width is counted here, two in the minimum size.
-    m_nBarHeight = m_nPaddingTop + m_nPaddingBottom + m_nBorderWidth + canvas.textHeight;
-    canvas.rowHeight = m_nBarHeight;
+    canvas.rowHeight = Coord{m_nPaddingTop} + m_nPaddingBottom + m_nBorderWidth + canvas.textHeight;
+    m_nBarHeight = ToStored(canvas.rowHeight);
     const int buttons = m_aButtons.GetSize();
     canvas.justifiedWidth = buttons > 0 ? canvas.width / buttons - m_nSpacing : 10;
 
@@ -75,7 +75,8 @@ void CCorvidaExtension::GetMinimumSize(int& width, int& height) {
     CFont* previous = screen->SelectObject(&font);
     const int textHeight = screen->GetTextExtent(kMeasuringText).cy;
     screen->SelectObject(previous);
-    height = textHeight + m_nPaddingTop + m_nPaddingBottom + 2 * m_nBorderWidth;
+    height =
+        ToStored(Coord{textHeight} + m_nPaddingTop + m_nPaddingBottom + 2 * Coord{m_nBorderWidth});
 }
 
 void CCorvidaExtension::DrawCaret(CDC* dc, int x, int y, COLORREF colour) {

@@ -1,148 +1,188 @@
+// The expanded bar as the designer draws it: one row of buttons (a column
+// for stacked pills) in the bar's appearance, then the bar's own frame.
 #include "core/CorvidaExtension.h"
 #include "core/IconTable.h"
 #include "preview/BarCanvas.h"
 
 namespace {
-enum Appearance {
-    kDefault = 0,
-    kPills = 1,
-    kPillsJustified = 2,
-    kPillsStacked = 3,
-    kTabs = 4,
-    kTabsJustified = 5
+// A button's rectangle, in the drawing's 64-bit geometry.
+struct Box {
+    Coord left, top, right, bottom;
 };
 
-bool IsJustified(int appearance) {
-    return appearance == kPillsJustified || appearance == kTabsJustified;
-}
-
-bool IsTabs(int appearance) {
-    return appearance == kTabs || appearance == kTabsJustified;
-}
-
 // The width a button needs for its paddings, text, caret and icon.
-int NaturalRight(const CCorvidaExtension& bar, const CMenuItem& button, int x, int textWidth,
-                 int textHeight) {
-    int right = x + bar.m_nPaddingLeft + bar.m_nPaddingRight + textWidth + 2;
-    if (button.m_aItems.GetSize() >= 2)
-        right += bar.m_nArrowOffset + 8;
+Coord NaturalRight(const CCorvidaExtension& bar, const CMenuItem& button, Coord x, Coord textWidth,
+                   Coord textHeight) {
+    Coord right = x + bar.m_nPaddingLeft + bar.m_nPaddingRight + textWidth + 2;
+    if (button.HasDropDownList())
+        right += Coord{bar.m_nArrowOffset} + 8;
     if (!button.m_strIcon.IsEmpty())
         right += bar.m_nIconOffset + textHeight;
     return right;
 }
 
 // A rounded button; tabs get square bottom corners that sit on the base line.
-void DrawOutlinedButton(const CCorvidaExtension& bar, CDC* dc, const RECT& box, COLORREF background,
+void DrawOutlinedButton(const CCorvidaExtension& bar, CDC* dc, const Box& box, COLORREF background,
                         COLORREF border) {
     CPen pen;
     pen.CreatePen(PS_INSIDEFRAME, 1, border);
     CBrush brush;
-    if (background == kPreviewTransparent)
+    if (background == kTransparentColor)
         brush.CreateStockObject(NULL_BRUSH);
     else
         brush.CreateSolidBrush(background);
     CPen* previousPen = dc->SelectObject(&pen);
     CBrush* previousBrush = dc->SelectObject(&brush);
-    const int radius = bar.m_nBorderRadius;
-    dc->RoundRect(&box, POINT{2 * radius, 2 * radius});
-    if (IsTabs(bar.m_nAppearance)) {
-        const int width = box.right - box.left;
+    const Coord radius = bar.m_nBorderRadius;
+    const RECT rect = DeviceRect(box.left, box.top, box.right, box.bottom);
+    dc->RoundRect(&rect, POINT{ToDevice(2 * radius), ToDevice(2 * radius)});
+    if (IsTabs(FromStored<Appearance>(bar.m_nAppearance))) {
+        const Coord width = box.right - box.left;
         FillUnlessTransparent(dc, box.left, box.bottom - radius, width, radius - 1, background);
-        dc->FillSolidRect(box.left, box.bottom - 1, width, 1, border);
-        dc->FillSolidRect(box.left, box.bottom - radius, 1, radius - 1, border);
-        dc->FillSolidRect(box.right - 1, box.bottom - radius, 1, radius - 1, border);
+        FillRect(dc, box.left, box.bottom - 1, width, 1, border);
+        FillRect(dc, box.left, box.bottom - radius, 1, radius - 1, border);
+        FillRect(dc, box.right - 1, box.bottom - radius, 1, radius - 1, border);
     }
     dc->SelectObject(previousPen);
     dc->SelectObject(previousBrush);
 }
+
+void DrawText(CDC* dc, const CString& text, const Box& box, UINT format) {
+    RECT rect = DeviceRect(box.left, box.top, box.right, box.bottom);
+    dc->DrawText(text, &rect, format);
+}
+
+// One button's place and colours, worked out before it is drawn.
+struct ButtonLook {
+    const CMenuItem& button;
+    Box box;
+    Coord textWidth; // of the caption in the text font
+    COLORREF textColour;
+    COLORREF background;
+    COLORREF border;
+    bool last;
+};
+
+// Justified buttons share the bar's width, stacked pills take all of it,
+// the others are as wide as their contents.
+Coord ButtonRight(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+                  const CMenuItem& button, Coord x, Coord textWidth, bool last) {
+    if (IsJustified(appearance))
+        return last ? canvas.right : x + canvas.justifiedWidth;
+    if (appearance == Appearance::PillsStacked)
+        return canvas.right;
+    return NaturalRight(bar, button, x, textWidth, canvas.textHeight);
+}
+
+ButtonLook LookOf(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+                  const CMenuItem& button, Coord x, Coord y, bool last) {
+    const Coord textWidth = canvas.dc->GetTextExtent(button.m_strText).cx;
+    const bool active = button.m_bActive != 0;
+    const Box box{x, y, ButtonRight(bar, canvas, appearance, button, x, textWidth, last),
+                  y + canvas.rowHeight};
+    return {button,
+            box,
+            textWidth,
+            active ? bar.m_crTextActive : bar.m_crText,
+            active ? bar.m_crBackgroundActive : bar.m_crBackground,
+            active ? bar.m_crBorderActive : bar.m_crBorder,
+            last};
+}
+
+// The plain bar fills each button and, after the last one, the rest of the
+// row in the bar's background; the other appearances outline each button.
+void PaintButton(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+                 const ButtonLook& look) {
+    CDC* dc = canvas.dc;
+    const Box& box = look.box;
+    if (appearance != Appearance::Default) {
+        DrawOutlinedButton(bar, dc, box, look.background, look.border);
+        return;
+    }
+    FillUnlessTransparent(dc, box.left, box.top, box.right - box.left, canvas.rowHeight,
+                          look.background);
+    if (look.last && box.right < canvas.right)
+        FillUnlessTransparent(dc, box.right, box.top, canvas.right - box.right, canvas.rowHeight,
+                              bar.m_crBackground);
+}
+
+// Draws the caption and returns the box it was drawn in: centred in a
+// justified button, otherwise after the left padding and the icon's room.
+Box DrawCaption(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+                const ButtonLook& look) {
+    Box textBox = look.box;
+    textBox.top += bar.m_nPaddingTop;
+    textBox.bottom += bar.m_nPaddingTop;
+    if (IsJustified(appearance)) {
+        DrawText(canvas.dc, look.button.m_strText, textBox,
+                 DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        return textBox;
+    }
+    textBox.left += bar.m_nPaddingLeft;
+    textBox.right += bar.m_nPaddingLeft;
+    if (!look.button.m_strIcon.IsEmpty())
+        textBox.left += bar.m_nIconOffset + canvas.textHeight;
+    DrawText(canvas.dc, look.button.m_strText, textBox, DT_SINGLELINE | DT_NOPREFIX);
+    return textBox;
+}
+
+// The icon stands directly before the caption, centred in the row.
+void DrawIcon(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+              const ButtonLook& look, const Box& textBox) {
+    const Coord h = canvas.textHeight;
+    Coord iconLeft = textBox.left - (bar.m_nIconOffset + h);
+    if (IsJustified(appearance))
+        iconLeft = textBox.left + (look.box.right - look.box.left - look.textWidth) / 2 - h;
+    const Coord iconTop = look.box.top + (canvas.rowHeight - h) / 2;
+    canvas.dc->SelectObject(canvas.iconFont);
+    DrawText(canvas.dc, GetIconGlyph(look.button.m_strIcon),
+             Box{iconLeft, iconTop, iconLeft + h, iconTop + h},
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    canvas.dc->SelectObject(canvas.textFont);
+}
+
+void DrawButton(CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+                const ButtonLook& look) {
+    canvas.dc->SetTextColor(look.textColour);
+    PaintButton(bar, canvas, appearance, look);
+    if (look.button.HasDropDownList())
+        bar.DrawCaret(canvas.dc, ToDevice(look.box.right - bar.m_nPaddingRight - 6),
+                      ToDevice(look.box.top + (canvas.rowHeight - 8) / 2), look.textColour);
+    const Box textBox = DrawCaption(bar, canvas, appearance, look);
+    if (!look.button.m_strIcon.IsEmpty())
+        DrawIcon(bar, canvas, appearance, look, textBox);
+}
+
+// The plain bar is framed in the border colour; tabs stand on a base line in
+// the active border colour; pills have neither.
+void DrawBarFrame(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance) {
+    CDC* dc = canvas.dc;
+    if (appearance == Appearance::Default)
+        dc->Draw3dRect(ToDevice(canvas.left), ToDevice(canvas.top), ToDevice(canvas.width),
+                       ToDevice(canvas.rowHeight), bar.m_crBorder, bar.m_crBorder);
+    else if (IsTabs(appearance))
+        dc->Draw3dRect(ToDevice(canvas.left), ToDevice(canvas.top + canvas.rowHeight - 1),
+                       ToDevice(canvas.width), 1, bar.m_crBorderActive, bar.m_crBorderActive);
+}
 } // namespace
 
 void DrawDesktopLook(CCorvidaExtension& bar, const BarCanvas& canvas) {
-    CDC* dc = canvas.dc;
-    const int appearance = bar.m_nAppearance;
-    const int rowHeight = canvas.rowHeight;
-    const int h = canvas.textHeight;
+    const auto appearance = FromStored<Appearance>(bar.m_nAppearance);
     const int count = bar.m_aButtons.GetSize();
-    int x = canvas.left;
-    int y = canvas.top;
-
+    Coord x = canvas.left;
+    Coord y = canvas.top;
     for (int i = 0; i < count; ++i) {
-        const CMenuItem& button = bar.m_aButtons[i];
-        const SIZE text = dc->GetTextExtent(button.m_strText);
-        const bool active = button.m_bActive != 0;
-        const bool hasDropDown = button.m_aItems.GetSize() >= 2; // one item is a plain link
-        const bool hasIcon = !button.m_strIcon.IsEmpty();
-        const bool last = i == count - 1;
-
-        RECT box{x, y, 0, y + rowHeight};
-        if (IsJustified(appearance))
-            box.right = last ? canvas.right : x + canvas.justifiedWidth;
-        else if (appearance == kPillsStacked)
-            box.right = canvas.right;
-        else
-            box.right = NaturalRight(bar, button, x, text.cx, h);
-        const int width = box.right - box.left;
-
-        const COLORREF textColour = active ? bar.m_crTextActive : bar.m_crText;
-        const COLORREF background = active ? bar.m_crBackgroundActive : bar.m_crBackground;
-        const COLORREF border = active ? bar.m_crBorderActive : bar.m_crBorder;
-        dc->SetTextColor(textColour);
-
-        if (appearance == kDefault)
-            FillUnlessTransparent(dc, box.left, box.top, width, rowHeight, background);
-        else
-            DrawOutlinedButton(bar, dc, box, background, border);
-
-        // The bar's own background runs on from the last button to the right end.
-        if (appearance == kDefault && last && box.right < canvas.right)
-            FillUnlessTransparent(dc, box.right, y, canvas.right - box.right, rowHeight,
-                                  bar.m_crBackground);
-
-        if (hasDropDown)
-            bar.DrawCaret(dc, box.right - bar.m_nPaddingRight - 6, y + (rowHeight - 8) / 2,
-                          textColour);
-
-        RECT textBox = box;
-        if (IsJustified(appearance)) {
-            textBox.top += bar.m_nPaddingTop;
-            textBox.bottom += bar.m_nPaddingTop;
-            dc->DrawText(button.m_strText, &textBox, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        const ButtonLook look =
+            LookOf(bar, canvas, appearance, bar.m_aButtons[i], x, y, i == count - 1);
+        DrawButton(bar, canvas, appearance, look);
+        // Stacked pills go down the bar; the others along it, spaced unless plain.
+        if (appearance == Appearance::PillsStacked) {
+            y += canvas.rowHeight + bar.m_nSpacing;
         } else {
-            textBox.left += bar.m_nPaddingLeft;
-            textBox.right += bar.m_nPaddingLeft;
-            textBox.top += bar.m_nPaddingTop;
-            textBox.bottom += bar.m_nPaddingTop;
-            if (hasIcon)
-                textBox.left += bar.m_nIconOffset + h;
-            dc->DrawText(button.m_strText, &textBox, DT_SINGLELINE | DT_NOPREFIX);
-        }
-
-        if (hasIcon) {
-            // The icon stands directly before the text, centred in the row.
-            int iconLeft = textBox.left - (bar.m_nIconOffset + h);
-            if (IsJustified(appearance))
-                iconLeft = textBox.left + (width - text.cx) / 2 - h;
-            const int iconTop = y + (rowHeight - h) / 2;
-            RECT iconBox{iconLeft, iconTop, iconLeft + h, iconTop + h};
-            dc->SelectObject(canvas.iconFont);
-            dc->DrawText(GetIconGlyph(button.m_strIcon), &iconBox,
-                         DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            dc->SelectObject(canvas.textFont);
-        }
-
-        if (appearance == kPillsStacked) {
-            y += rowHeight + bar.m_nSpacing;
-        } else {
-            x += width;
-            if (appearance != kDefault)
+            x += look.box.right - look.box.left;
+            if (appearance != Appearance::Default)
                 x += bar.m_nSpacing;
         }
     }
-
-    if (appearance == kDefault)
-        dc->Draw3dRect(canvas.left, canvas.top, canvas.width, rowHeight, bar.m_crBorder,
-                       bar.m_crBorder);
-    else if (IsTabs(appearance))
-        dc->Draw3dRect(canvas.left, canvas.top + rowHeight - 1, canvas.width, 1,
-                       bar.m_crBorderActive, bar.m_crBorderActive);
+    DrawBarFrame(bar, canvas, appearance);
 }

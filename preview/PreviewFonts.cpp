@@ -17,9 +17,9 @@ LOGFONT MeasuringFont(const CCorvidaExtension& bar, int height) {
 
 LOGFONT TextFont(const CCorvidaExtension& bar, int height) {
     LOGFONT font = MeasuringFont(bar, height);
-    // Styles: 0 normal, 1 italic, 2 bold, 3 bold italic.
-    font.lfWeight = bar.m_nFontStyle >= 2 ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = bar.m_nFontStyle == 1 || bar.m_nFontStyle == 3 ? 1 : 0;
+    const auto style = FromStored<FontStyle>(bar.m_nFontStyle);
+    font.lfWeight = IsBold(style) ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = IsItalic(style) ? 1 : 0;
     font.lfQuality = CLEARTYPE_NATURAL_QUALITY;
     return font;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/CString.h"
 
+#include <string>
+
 const ModuleResource* FindModuleResource(std::u16string_view name, std::u16string_view type) {
     for (std::size_t i = 0; i < kModuleResourceCount; ++i) {
         const ModuleResource& resource = kModuleResources[i];
@@ -10,4 +12,11 @@ const ModuleResource* FindModuleResource(std::u16string_view name, std::u16strin
             return &resource;
     }
     return nullptr;
+}
+
+const ModuleResource* FindModuleResource(int id, std::u16string_view type) {
+    CString name(u"#");
+    for (char digit : std::to_string(id))
+        name += static_cast<char16_t>(digit);
+    return FindModuleResource(name.view(), type);
 }

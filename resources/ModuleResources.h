@@ -16,6 +16,10 @@ extern const std::size_t kModuleResourceCount;
 
 // The resource of that name and type, both compared without regard to case, or null.
 const ModuleResource* FindModuleResource(std::u16string_view name, std::u16string_view type);
+// The numbered resource of that type, listed under "#" and its number, or null.
+const ModuleResource* FindModuleResource(int id, std::u16string_view type);
 
-// The resource id of the toolbar bitmap.
+// The resource id of the toolbar bitmap. The build's list of resources
+// (resources.cmake) is CMake, which cannot read this header, so it spells the
+// same number; GetToolbarBitmap's test fails if the two ever differ.
 inline constexpr int kToolbarBitmapId = 31813;

@@ -3,8 +3,25 @@
 #include "host/BarJson.h"
 #include "host/cli/Verbs.h"
 #include "platform/CArchive.h"
+#include "platform/FileIO.h"
 
+#include <cctype>
 #include <iostream>
+
+namespace {
+// A file whose first character, after blanks, opens a JSON object or array.
+bool LooksLikeJson(const std::string& path) {
+    try {
+        for (std::uint8_t byte : ReadFileBytes(path)) {
+            if (std::isspace(byte))
+                continue;
+            return byte == '{' || byte == '[';
+        }
+    } catch (const CFileException&) {
+    }
+    return false;
+}
+} // namespace
 
 void AddExportVerb(CLI::App& app, VerbContext& context) {
     auto* verb = app.add_subcommand(
@@ -13,7 +30,16 @@ void AddExportVerb(CLI::App& app, VerbContext& context) {
     auto path = std::make_shared<std::string>();
     verb->add_option("BAR", *path, "bar file to read")->required();
     verb->callback([&context, path] {
-        auto object = LoadBarFile(context.module(), *path);
+        LoadedModule::ObjectPtr object;
+        try {
+            object = LoadBarFile(context.module(), *path);
+        } catch (const BarFileError& error) {
+            if (!LooksLikeJson(*path))
+                throw;
+            throw BarFileError(std::string(error.what()) +
+                               "; it looks like JSON, which `lumivex import " + *path +
+                               " BAR` makes a bar of");
+        }
         CArchive archive;
         object->Serialize(archive);
         std::cout << BarBytesToJson(archive.GetStoredBytes()).dump(2) << '\n';

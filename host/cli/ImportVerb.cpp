@@ -2,6 +2,7 @@
 // name keep their defaults.
 #include "host/BarFile.h"
 #include "host/BarJson.h"
+#include "host/MenuWarnings.h"
 #include "host/cli/Verbs.h"
 #include "platform/CArchive.h"
 #include "platform/FileIO.h"
@@ -15,7 +16,7 @@ BarJson ReadJsonFile(const std::string& path) {
         throw BarFileError(error.what());
     }
     try {
-        return BarJson::parse(bytes.begin(), bytes.end());
+        return ParseBarJson(bytes);
     } catch (const BarJson::parse_error& error) {
         throw BarFileError(path + ": not valid JSON: " + error.what());
     }
@@ -55,5 +56,6 @@ void AddImportVerb(CLI::App& app, VerbContext& context) {
             throw BarFileError(*jsonPath + ": not a valid bar: " + error.what());
         }
         SaveBarFile(*object, *barPath);
+        PrintWarnings(MenuWarnings(BarBytesToJson(StoredBytes(*object))));
     });
 }

@@ -1,13 +1,21 @@
+// lumivex new BAR: a bar with the default settings and menu.
 #include "host/BarFile.h"
 #include "host/cli/Verbs.h"
 
-#include <iostream>
+#include <filesystem>
 
 void AddNewVerb(CLI::App& app, VerbContext& context) {
     auto* verb = app.add_subcommand("new", "Write a new bar with the default settings and menu.");
     auto path = std::make_shared<std::string>();
+    auto force = std::make_shared<bool>(false);
     verb->add_option("BAR", *path, "bar file to write")->required();
-    verb->callback([&context, path] {
+    verb->add_flag("--force", *force, "replace BAR if it exists");
+    verb->callback([&context, path, force] {
+        // A bar is a designer's work: it is never replaced by accident.
+        std::error_code error;
+        if (!*force && std::filesystem::symlink_status(*path, error).type() !=
+                           std::filesystem::file_type::not_found)
+            throw BarFileError(*path + ": already exists; give --force to replace it");
         auto object = context.module().CreateObject();
         SaveBarFile(*object, *path);
     });

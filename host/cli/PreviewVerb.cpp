@@ -24,6 +24,8 @@ void AddPreviewVerb(CLI::App& app, VerbContext& context) {
     verb->callback([&context, bar, png, size] {
         auto object = LoadBarFile(context.module(), *bar);
         const int barHeight = WriteBarPicture(*object, *size, *png);
-        std::cout << "bar height: " << barHeight << '\n';
+        // The height of one row of buttons, not of a wrapped or stacked bar.
+        std::cout << "bar height: " << barHeight
+                  << " (one row, the height the phone header is centred on)\n";
     });
 }

@@ -1,14 +1,23 @@
+#include "host/BarFile.h"
+#include "host/BarJson.h"
+#include "host/MenuWarnings.h"
 #include "host/cli/Verbs.h"
 #include "host/publish/DemoPage.h"
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/HostFiles.h"
-#include "host/publish/PublishFolders.h"
-#include "host/publish/PublishRoad.h"
+#include "host/publish/NodeModules.h"
+#include "host/publish/PagePublisher.h"
+#include "host/publish/PublishFolderTable.h"
+#include "platform/CArchive.h"
 
 #include <iostream>
 #include <sstream>
 
 namespace {
+// Wider than any screen, and small enough for every sum the page makes of it.
+constexpr int kMaxPageWidth = 100000;
+constexpr int kMaxObjectId = 999999999;
+
 struct PublishArguments {
     std::string bar;
     std::string outDir;
@@ -18,6 +27,7 @@ struct PublishArguments {
     std::string breakpoints;
     int pageWidth = 1024;
     bool demo = false;
+    bool force = false;
 };
 
 std::vector<int> ParseBreakpointList(const std::string& list) {
@@ -57,13 +67,16 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         ->type_name("EXT|SUBFOLDER")
         ->allow_extra_args(false); // one entry per --folder, so BAR and OUTDIR may follow
     verb->add_option("--id", args->id, "object id; the page calls the bar Lumivex<ID>")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxObjectId));
     verb->add_option("--breakpoints", args->breakpoints,
                      "host breakpoints narrower than the page, widths in px, e.g. 768,480")
         ->type_name("KEY,...");
     verb->add_option("--page-width", args->pageWidth,
                      "the page's width in px, its widest breakpoint")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kMaxPageWidth));
+    verb->add_flag("--force", args->force,
+                   "overwrite files in OUTDIR that publish did not write (a hand-written "
+                   "index.html); without it they are refused");
     verb->add_flag(
         "--demo", args->demo,
         "a sample page with some text; BAR and OUTDIR optional, one name given is OUTDIR");
@@ -88,6 +101,7 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         request.breakpoints = ParseBreakpointList(args->breakpoints);
         request.pageWidth = args->pageWidth;
         request.nodeModules = NodeModulesFolder();
+        request.force = args->force;
         if (args->demo) {
             request.title = DemoTitle();
             request.bodyHtml = DemoBodyHtml();
@@ -100,8 +114,15 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         } catch (const PublishFolderError& error) {
             throw CLI::ValidationError("--folder", error.what());
         }
-        for (const std::string& warning : result.warnings)
-            std::cerr << "lumivex: warning: " << warning << '\n';
+        // The menu as the bar file holds it; the default bar of --demo has
+        // nothing to warn about.
+        if (request.barFile) {
+            auto bar = LoadBarFile(context.module(), *request.barFile);
+            CArchive archive;
+            bar->Serialize(archive);
+            PrintWarnings(MenuWarnings(BarBytesToJson(archive.GetStoredBytes())));
+        }
+        PrintWarnings(result.warnings);
         std::cout << std::filesystem::absolute(result.page).lexically_normal().string() << '\n';
     });
 }

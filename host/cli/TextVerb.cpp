@@ -3,6 +3,7 @@
 // what a host would place in a page.
 #include "host/BarFile.h"
 #include "host/cli/Verbs.h"
+#include "host/publish/PublishFolderTable.h"
 #include "platform/CStringArray.h"
 
 #include <iostream>
@@ -79,6 +80,12 @@ void AddTextVerb(CLI::App& app, VerbContext& context) {
     verb->callback([&context, args] {
         if (args->kind == "breakpoint-css" && !args->breakpoint)
             throw CLI::RequiredError("--breakpoint KEY (for breakpoint-css)");
+        // The entries are checked as publish checks them, and handed over as written.
+        try {
+            PublishFolderTable::Parse(args->folders);
+        } catch (const PublishFolderError& error) {
+            throw CLI::ValidationError("--folder", error.what());
+        }
         auto bar = LoadBarFile(context.module(), args->bar);
         if (!args->folders.empty()) {
             CStringArray folders;

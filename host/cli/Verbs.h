@@ -1,11 +1,14 @@
 // The verbs of the lumivex command. Each verb adds its sub-command to the
-// application; its callback runs with the loaded module and returns the exit status.
+// application; its callback runs with the loaded module, and a failure is an
+// exception that main turns into one line on stderr and the exit status.
 #pragma once
 
 #include "host/ModuleLoader.h"
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Exit statuses: 0 done, 1 bad input or failed work, 2 usage error.
 inline constexpr int kExitFailure = 1;
@@ -14,8 +17,10 @@ inline constexpr int kExitUsage = 2;
 struct VerbContext {
     // Loads the module on first use, so `--help` works without it.
     std::function<const LoadedModule&()> module;
-    int status = 0;
 };
+
+// Prints each warning as its own line on stderr; the verb still does its work.
+void PrintWarnings(const std::vector<std::string>& warnings);
 
 void AddNewVerb(CLI::App& app, VerbContext& context);
 void AddExportVerb(CLI::App& app, VerbContext& context);
@@ -23,3 +28,4 @@ void AddImportVerb(CLI::App& app, VerbContext& context);
 void AddPublishVerb(CLI::App& app, VerbContext& context);
 void AddPreviewVerb(CLI::App& app, VerbContext& context);
 void AddTextVerb(CLI::App& app, VerbContext& context);
+void AddPropertiesVerb(CLI::App& app, VerbContext& context);

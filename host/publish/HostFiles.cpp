@@ -1,10 +1,9 @@
 #include "host/publish/HostFiles.h"
 
+#include "host/publish/TextUtilities.h"
 #include "platform/FileIO.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace {
 std::string ReadPackageFile(const std::filesystem::path& file) {
@@ -16,15 +15,9 @@ std::string ReadPackageFile(const std::filesystem::path& file) {
     }
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t pos = text.find(from); pos != std::string::npos;
-         pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
-}
-
 // The style sheet names its fonts as "../fonts/..."; point them where the
 // publish table puts the fonts, seen from where it puts the style sheet.
-void AddFontAwesome(HostAssets& assets, const PublishFolders& folders,
+void AddFontAwesome(HostAssets& assets, const PublishFolderTable& folders,
                     const std::filesystem::path& nodeModules) {
     const std::filesystem::path package = nodeModules / "font-awesome";
     const std::string cssName = "font-awesome.min.css";
@@ -42,13 +35,8 @@ void AddFontAwesome(HostAssets& assets, const PublishFolders& folders,
 }
 } // namespace
 
-std::filesystem::path NodeModulesFolder() {
-    if (const char* folder = std::getenv("LUMIVEX_NODE_MODULES"); folder && *folder)
-        return folder;
-    return LUMIVEX_NODE_MODULES;
-}
-
-HostAssets ProvideHostFiles(const std::vector<std::string>& names, const PublishFolders& folders,
+HostAssets ProvideHostFiles(const std::vector<std::string>& names,
+                            const PublishFolderTable& folders,
                             const std::filesystem::path& nodeModules,
                             std::vector<std::string>& warnings) {
     HostAssets assets;
@@ -76,8 +64,6 @@ bool IsWebSafeFont(std::string_view name) {
         "monospace", "palatino linotype", "sans-serif",    "serif",          "tahoma",
         "times",     "times new roman",   "trebuchet ms",  "verdana",
     };
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = AsciiLower(name);
     return std::find(std::begin(kWebSafe), std::end(kWebSafe), lower) != std::end(kWebSafe);
 }

@@ -4,7 +4,7 @@
 // installs, and are placed by the publish folder table like every other file.
 #pragma once
 
-#include "host/publish/PublishFolders.h"
+#include "host/publish/PublishFolderTable.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,13 +30,11 @@ struct HostAssets {
     std::vector<PageFile> files;
 };
 
-// $LUMIVEX_NODE_MODULES when set, else the folder the build was configured with.
-std::filesystem::path NodeModulesFolder();
-
 // The files and head tags for the names the bars asked for. Names this host
 // does not know are reported in `warnings`. Throws HostFileError when a
 // package file is missing (the set-up has not run).
-HostAssets ProvideHostFiles(const std::vector<std::string>& names, const PublishFolders& folders,
+HostAssets ProvideHostFiles(const std::vector<std::string>& names,
+                            const PublishFolderTable& folders,
                             const std::filesystem::path& nodeModules,
                             std::vector<std::string>& warnings);
 

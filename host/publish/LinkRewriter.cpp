@@ -1,22 +1,14 @@
 #include "host/publish/LinkRewriter.h"
 
 #include "core/CorvidaExtension.h"
+#include "host/publish/TextUtilities.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace {
 constexpr std::string_view kSmartLink = "smartlink://";
 constexpr std::string_view kFileLink = "file://";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 struct ScriptLink {
     std::string_view name;
@@ -35,11 +27,12 @@ std::string LinkRewriter::Rewrite(std::string_view stored,
     // An item without a link must not reload the page when it is clicked.
     if (stored.empty())
         return "#";
-    if (StartsWithNoCase(stored, kSmartLink))
+    if (StartsWithAsciiNoCase(stored, kSmartLink))
         return SpecialPage(stored.substr(kSmartLink.size()), warnings);
-    std::size_t file = stored.find(kFileLink);
-    if (file != std::string_view::npos) {
-        std::string path(stored.substr(file + kFileLink.size()));
+    // Only a link that starts with the scheme names a local file, as the bar
+    // itself decides; a web address may hold the scheme in its query.
+    if (stored.starts_with(kFileLink)) {
+        std::string path(stored.substr(kFileLink.size()));
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error))
             warnings.push_back("linked file not found: " + path);
@@ -49,9 +42,7 @@ std::string LinkRewriter::Rewrite(std::string_view stored,
 
 std::string LinkRewriter::SpecialPage(std::string_view name,
                                       std::vector<std::string>& warnings) const {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = AsciiLower(name);
     for (const ScriptLink& link : kScriptLinks) {
         if (lower == link.name)
             return std::string(link.href);

@@ -1,19 +1,21 @@
 #include "host/publish/SiteStructure.h"
 
+#include "host/publish/TextUtilities.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace {
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
            c == ':';
+}
+
+// A name as a message quotes it: long names are cut, so that the message stays
+// one short line.
+std::string Shown(const std::string& name) {
+    constexpr std::size_t kLongest = 40;
+    return name.size() <= kLongest ? name : name.substr(0, kLongest) + "...";
 }
 
 class Reader {
@@ -23,6 +25,7 @@ public:
     std::unique_ptr<SiteElement> ReadDocument() {
         std::unique_ptr<SiteElement> root;
         SiteElement* current = nullptr;
+        int depth = 0; // of `current`
         while (m_pos < m_text.size()) {
             if (m_text[m_pos] != '<') {
                 if (!current && !std::isspace(static_cast<unsigned char>(m_text[m_pos])))
@@ -38,13 +41,17 @@ public:
                 SkipBlanks();
                 Expect('>');
                 if (!current)
-                    Fail("end tag </" + name + "> without a start tag");
+                    Fail("end tag </" + Shown(name) + "> without a start tag");
                 if (name != current->name)
-                    Fail("end tag </" + name + "> closes <" + current->name + ">");
+                    Fail("end tag </" + Shown(name) + "> closes <" + Shown(current->name) + ">");
                 current = current->parent;
+                --depth;
                 continue;
             }
             ++m_pos;
+            if (depth == SiteStructure::kMaxDepth)
+                Fail("elements nest deeper than " + std::to_string(SiteStructure::kMaxDepth) +
+                     " levels");
             auto element = std::make_unique<SiteElement>();
             element->name = ReadName();
             bool empty = ReadAttributes(*element);
@@ -55,15 +62,17 @@ public:
             } else if (!root) {
                 root = std::move(element);
             } else {
-                Fail("a second root element <" + added->name + ">");
+                Fail("a second root element <" + Shown(added->name) + ">");
             }
-            if (!empty)
+            if (!empty) {
                 current = added;
+                ++depth;
+            }
         }
         if (!root)
             Fail("no root element");
         if (current)
-            Fail("<" + current->name + "> is not closed");
+            Fail("<" + Shown(current->name) + "> is not closed");
         return root;
     }
 
@@ -112,7 +121,7 @@ private:
         for (;;) {
             SkipBlanks();
             if (m_pos >= m_text.size())
-                Fail("<" + element.name + " is not closed");
+                Fail("<" + Shown(element.name) + " is not closed");
             if (m_text.compare(m_pos, 2, "/>") == 0) {
                 m_pos += 2;
                 return true;
@@ -128,7 +137,7 @@ private:
             Expect('"');
             std::size_t end = m_text.find('"', m_pos);
             if (end == std::string_view::npos)
-                Fail("the value of " + key + " is not closed");
+                Fail("the value of " + Shown(key) + " is not closed");
             element.attributes[key] = std::string(m_text.substr(m_pos, end - m_pos));
             m_pos = end + 1;
         }
@@ -153,7 +162,7 @@ std::string SiteElement::Attribute(const std::string& key) const {
 }
 
 bool SiteElement::IsPage() const {
-    return EqualsNoCase(name, "page");
+    return EqualsAsciiNoCase(name, "page");
 }
 
 SiteStructure SiteStructure::Parse(std::string_view text) {
@@ -163,7 +172,7 @@ SiteStructure SiteStructure::Parse(std::string_view text) {
         site.m_pages.push_back(site.m_root.get());
     CollectPages(*site.m_root, site.m_pages);
     for (const SiteElement* page : site.m_pages) {
-        if (EqualsNoCase(page->Attribute("current_page"), "true")) {
+        if (EqualsAsciiNoCase(page->Attribute("current_page"), "true")) {
             site.m_current = page;
             break;
         }

@@ -28,7 +28,13 @@ struct SiteElement {
 
 class SiteStructure {
 public:
-    // Parses the text; throws SiteFileError("line N: what is wrong").
+    // Elements nest at most this deep, the root element being the first level:
+    // a real site is a few folders deep, and the tree is walked and freed
+    // recursively.
+    static constexpr int kMaxDepth = 1000;
+
+    // Parses the text; throws SiteFileError("line N: what is wrong"), one short
+    // line however long the names in the text are.
     static SiteStructure Parse(std::string_view text);
     // The structure of a site with a single page, the one being published.
     static std::string SinglePageText();

@@ -1,4 +1,4 @@
-// The object's archive form: byte for byte against the value table, round
+// The object's archive form: byte for byte against a form written out by hand, round
 // trips, the older version, the wide forms of lengths and counts, and loads
 // that end early or claim more than the bytes hold.
 #include "core/CorvidaExtension.h"
@@ -51,7 +51,8 @@ struct Form {
     }
 };
 
-// Values 4 to 45 of a new object, in archive order.
+// The settings of a new object between the buttons and the breakpoint map, in
+// archive order.
 void DefaultSettings(Form& f) {
     f.Str(u"Arial").Int(8).Int(10);
     for (std::uint32_t colour : {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00BD7D3Eu, 0x00AA7038u,

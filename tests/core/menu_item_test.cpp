@@ -118,11 +118,18 @@ TEST(MenuBarItemArchive, WritesFiveStringsThenTheChildren) {
     clip.m_strText = u"A";
     clip.m_aItems.SetSize(1);
     const std::vector<std::uint8_t> expected = {
-        0xFF, 0xFE, 0xFF, 1,    'A',  0,    0xFF, 0xFE, 0xFF, 0,    0xFF, 0xFE, 0xFF,
-        0,    0xFF, 0xFE, 0xFF, 0,    0xFF, 0xFE, 0xFF, 0,    1,    0, // five strings and the count
-                                                                       // 1
-        0xFF, 0xFE, 0xFF, 0,    0xFF, 0xFE, 0xFF, 0,    0xFF, 0xFE, 0xFF, 0,    0xFF,
-        0xFE, 0xFF, 0,    0xFF, 0xFE, 0xFF, 0,    0,    0, // the child: five empty strings, count 0
+        0xFF, 0xFE, 0xFF, 1, 'A', 0, // the text "A"
+        0xFF, 0xFE, 0xFF, 0,         // the link
+        0xFF, 0xFE, 0xFF, 0,         // the target
+        0xFF, 0xFE, 0xFF, 0,         // the icon
+        0xFF, 0xFE, 0xFF, 0,         // the reserved string
+        1,    0,                     // the count of children
+        0xFF, 0xFE, 0xFF, 0,         // the child's empty text,
+        0xFF, 0xFE, 0xFF, 0,         // link,
+        0xFF, 0xFE, 0xFF, 0,         // target,
+        0xFF, 0xFE, 0xFF, 0,         // icon
+        0xFF, 0xFE, 0xFF, 0,         // and reserved string
+        0,    0,                     // and no children of its own
     };
     EXPECT_EQ(Store(clip), expected);
     CMenuBarItem back;

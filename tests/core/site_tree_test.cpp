@@ -2,7 +2,6 @@
 // and the tag scanner on its own.
 #include "core/CorvidaExtension.h"
 #include "core/SiteTree.h"
-#include "platform/StreamingCopy.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -98,6 +97,21 @@ TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
         {u"<page a=\"open>", {{u"a", u"open"}}},
         {u"<page a='single'>", {{u"a", u""}}},
         {u"<page a=\"1\" a=\"2\">", {{u"a", u"2"}}},
+        // Of a name given twice the later value wins, whatever lies between.
+        {u"<page b=\"1\" a=\"2\" c=\"\" b=\"3\">", {{u"a", u"2"}, {u"b", u"3"}, {u"c", u""}}},
+        {u"<page j=\"1\" i=\"2\" h=\"3\" g=\"4\" f=\"5\" e=\"6\" d=\"7\" j=\"8\" c=\"9\" b=\"10\" "
+         u"a=\"11\" j=\"12\" x=1>",
+         {{u"a", u"11"},
+          {u"b", u"10"},
+          {u"c", u"9"},
+          {u"d", u"7"},
+          {u"e", u"6"},
+          {u"f", u"5"},
+          {u"g", u"4"},
+          {u"h", u"3"},
+          {u"i", u"2"},
+          {u"j", u"12"},
+          {u"x", u""}}},
     };
     for (const Case& c : cases) {
         CSiteTree tree;
@@ -136,14 +150,14 @@ TEST(SiteTreeLoad, LoadingAgainReplacesTheTreeButTheRootKeepsOldAttributes) {
 }
 
 TEST(SiteTreeLoad, StoresLargeTextsWholeAndCanReadItsOwnSource) {
-    // Texts from some megabytes up are stored another way than small ones.
+    // Texts of some megabytes, longer and shorter than the one stored before.
     const auto site = [](int pages) {
         CString text = u"<site>";
         for (int i = 0; i < pages; ++i)
             text += u"<page name=\"p\"/>\r\n";
         return text + u"</site>";
     };
-    const int pages = static_cast<int>(kStreamingCopyUnits / 18) + 1;
+    const int pages = 4 * 1024 * 1024 / 18;
     CSiteTree tree;
     for (const CString& text : {site(pages), site(pages - 1), site(3), site(pages + 2)}) {
         tree.Load(text);

@@ -22,14 +22,13 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// `arguments` is passed to the shell as written, so quote what needs it.
-inline CliResult RunCli(const std::string& arguments) {
+// Runs a shell command line and collects its standard output and error.
+inline CliResult RunShell(const std::string& commandLine) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::string tag = std::to_string(::getpid());
     const auto out = dir / ("lumivex-cli-out-" + tag);
     const auto err = dir / ("lumivex-cli-err-" + tag);
-    const std::string command = std::string(LUMIVEX_CLI_PATH) + " " + arguments + " >" +
-                                out.string() + " 2>" + err.string();
+    const std::string command = "{ " + commandLine + "\n} >" + out.string() + " 2>" + err.string();
     const int raw = std::system(command.c_str());
     CliResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -38,4 +37,9 @@ inline CliResult RunCli(const std::string& arguments) {
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return result;
+}
+
+// `arguments` is passed to the shell as written, so quote what needs it.
+inline CliResult RunCli(const std::string& arguments) {
+    return RunShell(std::string(LUMIVEX_CLI_PATH) + " " + arguments);
 }

@@ -3,6 +3,7 @@
 #include "core/CorvidaExtension.h"
 #include "platform/CArchive.h"
 #include "tests/host/CliRun.h"
+#include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,21 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class CliBarFiles : public testing::Test {
+class CliBarFiles : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumivex-cli-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    CliBarFiles() : ScratchFolderTest("cli") {}
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_dir))
@@ -35,8 +26,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path m_dir;
 };
 
 std::string DefaultBarBytes() {
@@ -211,18 +200,23 @@ TEST_F(CliBarFiles, ImportRefusesWhatCannotBeABarNamingTheKeyAndWritesNothing) {
                        Path("missing.json"), "No such file");
 }
 
-TEST_F(CliBarFiles, ImportRefusesMenusNestedDeeperThanABarMayBe) {
-    std::string deep = R"({"m_aButtons": )";
-    for (int i = 0; i < CArchive::kMaxNesting + 1; ++i)
-        deep += R"([{"m_aItems": )";
-    deep += "[]";
-    for (int i = 0; i < CArchive::kMaxNesting + 1; ++i)
-        deep += "}]";
-    deep += "}";
-    Write("deep.json", deep);
-    ExpectOneErrorLine(RunCli("import " + Path("deep.json") + " " + Path("bar.lvx")),
-                       Path("deep.json"), "nests deeper than");
-    EXPECT_FALSE(fs::exists(Path("bar.lvx")));
+TEST_F(CliBarFiles, ImportRefusesMenusNestedDeeperThanABarMayBeInOneShortLine) {
+    // Just past the limit, and far past it: the refusal must come before any
+    // copy of the levels below, and its message must not list every level.
+    for (const int levels : {CArchive::kMaxNesting + 1, 100000}) {
+        std::string deep = R"({"m_aButtons": )";
+        for (int i = 0; i < levels; ++i)
+            deep += R"([{"m_aItems": )";
+        deep += "[]";
+        for (int i = 0; i < levels; ++i)
+            deep += "}]";
+        deep += "}";
+        Write("deep.json", deep);
+        const CliResult result = RunCli("import " + Path("deep.json") + " " + Path("bar.lvx"));
+        ExpectOneErrorLine(result, Path("deep.json"), "nests deeper than 1000 levels");
+        EXPECT_LT(result.err.size(), Path("deep.json").size() + 160) << result.err;
+        EXPECT_FALSE(fs::exists(Path("bar.lvx")));
+    }
 }
 
 TEST_F(CliBarFiles, ExportRefusesFilesThatAreNotValidBars) {

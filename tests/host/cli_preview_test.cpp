@@ -1,8 +1,10 @@
 // lumivex preview: the bar drawn through the loaded module into a PNG file,
 // and the host's off-screen measuring of the bar height.
+#include "host/BarFile.h"
 #include "host/BarPreview.h"
 #include "host/ModuleLoader.h"
 #include "tests/host/CliRun.h"
+#include "tests/host/ScratchFolder.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,17 +21,13 @@ constexpr QRgb kDefaultBorder = qRgb(0x31, 0x64, 0x97);
 constexpr QRgb kDefaultText = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb kDefaultBackground = qRgb(0x3E, 0x7D, 0xBD);
 
-class CliPreview : public testing::Test {
+class CliPreview : public ScratchFolderTest {
 protected:
+    CliPreview() : ScratchFolderTest("preview") {}
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumivex-preview-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ScratchFolderTest::SetUp();
         ASSERT_EQ(RunCli("new " + Path("bar.lvx")).status, 0);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
@@ -37,12 +35,12 @@ protected:
     int Preview(const std::string& options, CliResult& result) const {
         result = RunCli("preview " + Path("bar.lvx") + " " + Path("bar.png") + " " + options);
         std::smatch match;
-        if (!std::regex_match(result.out, match, std::regex("bar height: ([0-9]+)\n")))
+        if (!std::regex_match(result.out, match,
+                              std::regex("bar height: ([0-9]+) \\(one row, the height the phone "
+                                         "header is centred on\\)\n")))
             return -1;
         return std::stoi(match[1]);
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(CliPreview, DrawsTheDefaultBarAtItsMinimumHeightAndPrintsTheBarHeight) {
@@ -123,14 +121,17 @@ TEST_F(CliPreview, BadUsageAndBadInputAreRefused) {
 TEST(MeasureBarHeight, DrawsThroughTheModuleAndKeepsTheHeightInTheBar) {
     const LoadedModule module(LUMIVEX_MODULE_PATH);
     auto bar = module.CreateObject();
-    ASSERT_EQ(bar->m_nBarHeight, 0); // never drawn
-    const int height = MeasureBarHeight(*bar, 900);
+    ASSERT_EQ(StoredBarHeight(*bar), 0); // never drawn
+    MeasureBarHeight(*bar, 900);
+    const int height = StoredBarHeight(*bar);
     EXPECT_EQ(bar->m_nBarHeight, height);
     EXPECT_GT(height, 21);
     // The mobile look measures the same row.
-    EXPECT_EQ(MeasureBarHeight(*bar, 300), height);
+    MeasureBarHeight(*bar, 300);
+    EXPECT_EQ(StoredBarHeight(*bar), height);
     bar->m_nPaddingTop += 7;
     bar->m_nBorderWidth += 2;
-    EXPECT_EQ(MeasureBarHeight(*bar, 900), height + 9);
+    MeasureBarHeight(*bar, 900);
+    EXPECT_EQ(StoredBarHeight(*bar), height + 9);
 }
 } // namespace

@@ -2,7 +2,7 @@
 // site's page order and the rewriting of links.
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/LinkRewriter.h"
-#include "host/publish/PublishFolders.h"
+#include "host/publish/PublishFolderTable.h"
 #include "host/publish/SiteStructure.h"
 
 #include <filesystem>
@@ -11,9 +11,9 @@
 
 namespace {
 
-TEST(PublishFolders, PlacesFilesByTheirExtensionWithTheLaterEntryWinning) {
-    PublishFolders table =
-        PublishFolders::Parse({"JS|Scripts", ".css|style/sheets", "js|code", "png|"});
+TEST(PublishFolderTable, PlacesFilesByTheirExtensionWithTheLaterEntryWinning) {
+    PublishFolderTable table =
+        PublishFolderTable::Parse({"JS|Scripts", ".css|style/sheets", "js|code", "png|"});
     EXPECT_EQ(table.PlacedPath("collapse.js"), "code/collapse.js");
     EXPECT_EQ(table.PlacedPath("index.CSS"), "style/sheets/index.CSS");
     EXPECT_EQ(table.PlacedPath("logo.png"), "logo.png");
@@ -24,14 +24,14 @@ TEST(PublishFolders, PlacesFilesByTheirExtensionWithTheLaterEntryWinning) {
               (std::vector<std::string>{"js|scripts", "css|style/sheets", "js|code", "png|"}));
 }
 
-TEST(PublishFolders, RefusesEntriesThatAreMalformedOrLeaveTheSite) {
+TEST(PublishFolderTable, RefusesEntriesThatAreMalformedOrLeaveTheSite) {
     for (const char* entry : {"js", "|js", ".|js", "js|/abs", "js|../up", "js|a/../b", "js|a\\b",
                               "js|a//b", "js|a/", "js|a|b", "js|c:x"}) {
-        EXPECT_THROW(PublishFolders::Parse({entry}), PublishFolderError) << entry;
+        EXPECT_THROW(PublishFolderTable::Parse({entry}), PublishFolderError) << entry;
     }
 }
 
-TEST(PublishFolders, RelativePathsClimbOutOfTheSourceFolder) {
+TEST(PublishFolderTable, RelativePathsClimbOutOfTheSourceFolder) {
     EXPECT_EQ(RelativeSitePath("", "fonts/a.ttf"), "fonts/a.ttf");
     EXPECT_EQ(RelativeSitePath("css", "fonts/a.ttf"), "../fonts/a.ttf");
     EXPECT_EQ(RelativeSitePath("assets/css", "a.ttf"), "../../a.ttf");
@@ -113,12 +113,38 @@ TEST(SiteStructure, TheFirstAndLastPagesHaveNoNeighbourBeyondThem) {
     EXPECT_EQ(none.Neighbour("next"), nullptr);
 }
 
+// Folders nested `levels` deep, one tag a line.
+std::string NestedFolders(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += "<folder>\n";
+    for (int i = 0; i < levels; ++i)
+        text += "</folder>\n";
+    return text;
+}
+
+TEST(SiteStructure, ReadsFoldersNestedAsDeepAsAllowed) {
+    const SiteStructure site = SiteStructure::Parse(NestedFolders(SiteStructure::kMaxDepth));
+    const SiteElement* deepest = &site.Root();
+    int levels = 1;
+    for (; !deepest->children.empty(); ++levels)
+        deepest = deepest->children.front().get();
+    EXPECT_EQ(levels, SiteStructure::kMaxDepth);
+}
+
 TEST(SiteStructure, RefusesADamagedFileNamingTheLine) {
+    const std::string longName(100000, 'n');
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Case cases[] = {
+        {NestedFolders(SiteStructure::kMaxDepth + 1),
+         "line 1001: elements nest deeper than 1000 levels"},
+        {NestedFolders(100000), "line 1001: elements nest deeper than 1000 levels"},
+        {"<site><" + longName + ">", "line 1: <" + longName.substr(0, 40) + "...> is not closed"},
+        {"<site>\n</" + longName + ">",
+         "line 2: end tag </" + longName.substr(0, 40) + "...> closes <site>"},
         {"", "line 1: no root element"},
         {"<site>\n<page name=\"a\">\n</site>", "line 3: end tag </site> closes <page>"},
         {"<site>\n<page name=\"a\"/>", "line 2: <site> is not closed"},
@@ -132,9 +158,9 @@ TEST(SiteStructure, RefusesADamagedFileNamingTheLine) {
     for (const Case& c : cases) {
         try {
             SiteStructure::Parse(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 80);
         } catch (const SiteFileError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+            EXPECT_EQ(std::string(error.what()), c.message) << c.text.substr(0, 80);
         }
     }
 }

@@ -1,6 +1,8 @@
 // The files a bar writes when it is published: the two carried scripts, byte
 // for byte, and the local files its menu links to, where its markup links them.
-#include "output/ModuleFiles.h"
+#include "output/FolderPaths.h"
+#include "output/ResourceFiles.h"
+#include "output/UniqueStrings.h"
 #include "resources/ModuleResources.h"
 #include "tests/output/markup_text.h"
 
@@ -141,6 +143,22 @@ TEST_F(AssetFilesTest, AMissingLinkedFileLeavesTheRestInPlace) {
               (std::set<std::string>{"collapse.js", "dropdown.js", "docs/", "docs/here.pdf"}));
 }
 
+TEST_F(AssetFilesTest, AFileNamedInsideAnotherAddressIsNotCopied) {
+    // The file exists, but only a link that starts with "file://" is local.
+    SetTable({u"pdf|docs", u"|everything"});
+    const std::u16string secret = Source("secret.pdf");
+    const std::u16string path = secret.substr(7);
+    bar.m_aButtons.Add(
+        Button(u"LINKS", {Entry(u"Web", (u"http://example.com/r?u=" + secret).c_str()),
+                          Entry(u"Page", (u"./a.html#" + secret).c_str()),
+                          Entry(u"Blank", (u" " + secret).c_str()),
+                          Entry(u"Capitals", (u"FILE://" + path).c_str())}));
+    bar.m_aButtons.Add(
+        Button(u"ONE", {Entry(u"One", (u"mailto:a@example.com?" + secret).c_str())}));
+    EXPECT_EQ(bar.CopyFiles(Site(), u""), 1);
+    EXPECT_EQ(Published(), (std::set<std::string>{"collapse.js", "dropdown.js"}));
+}
+
 TEST_F(AssetFilesTest, PublishingAgainReplacesEarlierFiles) {
     SetTable({u"pdf|docs"});
     bar.m_aButtons.Add(Button(u"PLAN", {Entry(u"Plan", Source("plan.pdf").c_str())}));
@@ -221,7 +239,7 @@ TEST_F(AssetFilesTest, NoFolderMeansNothingIsPublishedAndNothingGoesToTheRoot) {
     EXPECT_FALSE(fs::exists("/collapse.js"));
 }
 
-TEST(ModuleFilesTest, ExtractFileNameAfterEitherSeparator) {
+TEST(FolderPathsTest, ExtractFileNameAfterEitherSeparator) {
     const struct {
         const char16_t* path;
         const char* name;
@@ -237,7 +255,7 @@ TEST(ModuleFilesTest, ExtractFileNameAfterEitherSeparator) {
         EXPECT_EQ(Utf8(ExtractFileName(c.path)), c.name) << Utf8(CString(c.path));
 }
 
-TEST(ModuleFilesTest, AddUniqueStringComparesWithCase) {
+TEST(UniqueStringsTest, AddUniqueStringComparesWithCase) {
     CStringArray names{u"a.js"};
     AddUniqueString(names, u"a.js");
     AddUniqueString(names, u"A.js");

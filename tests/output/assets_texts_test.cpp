@@ -96,8 +96,8 @@ TEST(DocumentReadyScriptTest, SevenLinesClosingTheMobileMenu) {
     EXPECT_EQ(Utf8(bar.GetDocumentReadyScript()),
               "   $(document).on('click','.$ID$-navbar-collapse.in',function(e)\r\n"
               "   {\r\n"
-              "      if ($(e.target).is('a') && ($(e.target).attr('class') != "
-              "'dropdown-toggle')) \r\n"
+              "      if ($(e.target).closest('a').is('a') && "
+              "($(e.target).closest('a').attr('class') != 'dropdown-toggle')) \r\n"
               "      {\r\n"
               "         $(this).collapse('hide');\r\n"
               "      }\r\n"

@@ -1,5 +1,5 @@
 // Per-breakpoint font sizes: storing the current size, making a breakpoint
-// current, and the short block of style rules for one breakpoint.
+// current, and the two short style rules for one breakpoint.
 #include "tests/output/stylesheet_text.h"
 
 #include <climits>
@@ -21,7 +21,7 @@ protected:
     CCorvidaExtension bar;
 };
 
-// The two rule blocks for a breakpoint: the text size, then the icon box.
+// The two rules for a breakpoint: the text size, then the icon box.
 CString BreakpointRules(const std::string& textPixels, const std::string& iconPixels) {
     return Lines(".$ID$ .nav, .$ID$ .navbar-text, .$ID$ .dropdown-menu\n{\n   font-size: " +
                  textPixels + "px;\n}\n#$ID$ .menu-icon\n{\n   font-size: " + iconPixels +

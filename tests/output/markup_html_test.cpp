@@ -1,5 +1,5 @@
 // The bar's markup: the frame around the buttons, the mobile header, the list
-// classes of each appearance, and every kind of button block.
+// classes of each appearance, and the markup of every kind of button.
 #include "tests/output/markup_text.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ protected:
     }
     std::string Html() { return Utf8(bar.GetHtml(u"")); }
 
-    // The button blocks: everything between the list's opening line and its end.
-    std::string ButtonBlocks() {
+    // The buttons' markup: everything between the list's opening line and its end.
+    std::string ButtonsMarkup() {
         const std::string html = Html();
         const size_t open = html.find("      <ul class=\"nav navbar-nav");
         const size_t from = html.find("\r\n", open);
@@ -45,18 +45,18 @@ const std::string kToggleButton = Lines(
 // A drop-down button of the default menu: no links, no targets, no icons.
 std::string DefaultDropDown(const std::string& caption, bool active,
                             const std::vector<std::string>& items) {
-    std::string block = Lines(std::string("      <li class=\"") + (active ? "active " : "") +
-                              "dropdown\">\n"
-                              "         <a href=\"#\" class=\"dropdown-toggle\" "
-                              "data-toggle=\"dropdown\">" +
-                              caption +
-                              " <b class=\"caret\"></b></a>\n"
-                              "         <ul class=\"dropdown-menu\">\n");
+    std::string markup = Lines(std::string("      <li class=\"") + (active ? "active " : "") +
+                               "dropdown\">\n"
+                               "         <a href=\"#\" class=\"dropdown-toggle\" "
+                               "data-toggle=\"dropdown\">" +
+                               caption +
+                               " <b class=\"caret\"></b></a>\n"
+                               "         <ul class=\"dropdown-menu\">\n");
     for (const std::string& item : items) {
-        block += item == "---" ? Lines("            <li class=\"divider\"></li>\n")
-                               : Lines("            <li><a href=\"\">" + item + "</a></li>\n");
+        markup += item == "---" ? Lines("            <li class=\"divider\"></li>\n")
+                                : Lines("            <li><a href=\"\">" + item + "</a></li>\n");
     }
-    return block + Lines("         </ul>\n      </li>\n");
+    return markup + Lines("         </ul>\n      </li>\n");
 }
 } // namespace
 
@@ -169,11 +169,11 @@ TEST_F(MarkupTest, ListClassesFollowTheAppearance) {
     }
 }
 
-TEST_F(MarkupTest, ButtonBlockByKind) {
+TEST_F(MarkupTest, ButtonMarkupByKind) {
     const struct {
         const char* name;
         CMenuItem button;
-        std::string block;
+        std::string markup;
     } cases[] = {
         {"no item", Button(u"HOME"),
          Lines("      <li class=\"\">\n         <a href=\"#\">HOME</a>\n      </li>\n")},
@@ -232,7 +232,7 @@ TEST_F(MarkupTest, ButtonBlockByKind) {
     };
     for (const auto& c : cases) {
         SetButtons({c.button});
-        EXPECT_EQ(ButtonBlocks(), c.block) << c.name;
+        EXPECT_EQ(ButtonsMarkup(), c.markup) << c.name;
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(MarkupTest, ItemsOfItemsAreNotWritten) {
     CMenuItem parent = Entry(u"Parent", u"./parent.html");
     parent.m_aItems.Add(Entry(u"Grandchild", u"./grandchild.html"));
     SetButtons({Button(u"MORE", {parent, Entry(u"Sibling")})});
-    EXPECT_EQ(ButtonBlocks(), Lines(R"(      <li class="dropdown">
+    EXPECT_EQ(ButtonsMarkup(), Lines(R"(      <li class="dropdown">
          <a href="#" class="dropdown-toggle" data-toggle="dropdown">MORE <b class="caret"></b></a>
          <ul class="dropdown-menu">
             <li><a href="./parent.html">Parent</a></li>
@@ -260,14 +260,14 @@ TEST_F(MarkupTest, RightAlignedItemsCarryTheirIconBehindTheText) {
     SetButtons({Button(u"MORE", {Entry(u"Item", u"", u"", u"star"), Entry(u"Plain")}, 0, u"cog")});
     for (const auto& c : cases) {
         bar.m_nTextAlign = c.align;
-        const std::string blocks = ButtonBlocks();
-        EXPECT_NE(blocks.find(Lines("            <li><a href=\"\">" + c.item + "</a></li>\n")),
+        const std::string markup = ButtonsMarkup();
+        EXPECT_NE(markup.find(Lines("            <li><a href=\"\">" + c.item + "</a></li>\n")),
                   std::string::npos)
-            << c.align << blocks;
-        EXPECT_NE(blocks.find(Lines("            <li><a href=\"\">Plain</a></li>\n")),
+            << c.align << markup;
+        EXPECT_NE(markup.find(Lines("            <li><a href=\"\">Plain</a></li>\n")),
                   std::string::npos)
             << c.align;
-        EXPECT_NE(blocks.find("data-toggle=\"dropdown\"><i class=\"fa fa-cog menu-icon\">&nbsp;</i>"
+        EXPECT_NE(markup.find("data-toggle=\"dropdown\"><i class=\"fa fa-cog menu-icon\">&nbsp;</i>"
                               "MORE <b class=\"caret\"></b></a>"),
                   std::string::npos)
             << c.align;
@@ -275,15 +275,45 @@ TEST_F(MarkupTest, RightAlignedItemsCarryTheirIconBehindTheText) {
 }
 
 TEST_F(MarkupTest, CaptionsAreEncodedAndItemTextsAreNot) {
-    const char16_t* text = u"R&D <Lab> \"Q\" 'q' caf\u00e9";
+    const char16_t* text = u"R&D <Lab> \"Q\" 'q' caf\u00e9 \U0001F680";
     SetButtons({Button(text, {Entry(text), Entry(u"Other")})});
-    EXPECT_EQ(ButtonBlocks(), Lines(R"(      <li class="dropdown">
-         <a href="#" class="dropdown-toggle" data-toggle="dropdown">R&amp;D &lt;Lab&gt; "Q" 'q' caf&#233; <b class="caret"></b></a>
+    EXPECT_EQ(ButtonsMarkup(), Lines(R"(      <li class="dropdown">
+         <a href="#" class="dropdown-toggle" data-toggle="dropdown">R&amp;D &lt;Lab&gt; "Q" 'q' caf&#233; &#128640; <b class="caret"></b></a>
          <ul class="dropdown-menu">
             <li><a href="">R&D <Lab> "Q" 'q' caf)"
-                                    "\xc3\xa9"
-                                    R"(</a></li>
+                                     "\xc3\xa9 \xf0\x9f\x9a\x80"
+                                     R"(</a></li>
             <li><a href="">Other</a></li>
+         </ul>
+      </li>
+)"));
+}
+
+TEST_F(MarkupTest, AQuoteInAnAttributeValueIsAnEntityAndNothingElseChanges) {
+    // The title, links, targets and icon names are attribute values: only the
+    // double quote, which would end the attribute, is written as "&quot;".
+    bar.m_strMobileTitle = u"Menu \"Main\" & <more> 'x'";
+    bar.m_nMobileIconPosition = 1;
+    SetButtons({Button(u"LINK", {Entry(u"One", u"./a.html?q=\"x\"&r='1'<2>", u"the \"main\"")}),
+                Button(u"MENU",
+                       {Entry(u"A \"b\"", u"#b\"c", u"", u"star\" x"), Entry(u"Two", u"", u"_top")},
+                       0, u"co\"g")});
+    const std::string html = Html();
+    const std::string title = "Menu &quot;Main&quot; & <more> 'x'";
+    EXPECT_NE(html.find(Lines("        <p id=\"$ID$-navbar-text\" class=\"navbar-text\">Menu "
+                              "\"Main\" & <more> 'x'</p>\n"
+                              "        <button type=\"button\" title=\"" +
+                              title + "\" aria-label=\"" + title + "\" class=\"navbar-toggle\"")),
+              std::string::npos)
+        << html;
+    EXPECT_EQ(ButtonsMarkup(), Lines(R"(      <li class="">
+         <a href="./a.html?q=&quot;x&quot;&r='1'<2>" target="the &quot;main&quot;">LINK</a>
+      </li>
+      <li class="dropdown">
+         <a href="#" class="dropdown-toggle" data-toggle="dropdown"><i class="fa fa-co&quot;g menu-icon">&nbsp;</i>MENU <b class="caret"></b></a>
+         <ul class="dropdown-menu">
+            <li><a href="#b&quot;c"><i class="fa fa-star&quot; x menu-icon">&nbsp;</i>A "b"</a></li>
+            <li><a href="" target="_top">Two</a></li>
          </ul>
       </li>
 )"));
@@ -291,6 +321,6 @@ TEST_F(MarkupTest, CaptionsAreEncodedAndItemTextsAreNot) {
 
 TEST_F(MarkupTest, BarWithoutButtonsIsAnEmptyList) {
     SetButtons({});
-    EXPECT_EQ(ButtonBlocks(), "");
+    EXPECT_EQ(ButtonsMarkup(), "");
     EXPECT_EQ(Html().substr(Html().size() - 6), "</div>");
 }

@@ -1,5 +1,6 @@
 // Stored links as the published page addresses them, and the HTML encoding
 // of button captions.
+#include "output/HtmlEncode.h"
 #include "tests/output/markup_text.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,24 @@ TEST(RealUrlTest, LinksWithoutALocalFilePassUnchanged) {
                             {u"mailto:ann@example.com", "mailto:ann@example.com"},
                             {u"smartlink://previous", "smartlink://previous"},
                             {u"", ""},
+                        });
+}
+
+TEST(RealUrlTest, OnlyALinkThatStartsWithTheSchemeIsALocalFile) {
+    // Held anywhere else, "file://" belongs to another address: nothing of the
+    // designer's disk may be named by the page.
+    CCorvidaExtension bar;
+    CStringArray folders{u"pdf|docs", u"|everything"};
+    bar.SetPublishFolders(folders);
+    ExpectRealUrls(bar, {
+                            {u"http://example.com/r?u=file:///home/me/.ssh/id_rsa",
+                             "http://example.com/r?u=file:///home/me/.ssh/id_rsa"},
+                            {u"./about.html?from=file:///home/ann/plan.pdf",
+                             "./about.html?from=file:///home/ann/plan.pdf"},
+                            {u"mailto:ann@example.com?body=file://C:\\plan.pdf",
+                             "mailto:ann@example.com?body=file://C:\\plan.pdf"},
+                            {u" file:///home/ann/plan.pdf", " file:///home/ann/plan.pdf"},
+                            {u"FILE:///home/ann/plan.pdf", "FILE:///home/ann/plan.pdf"},
                         });
 }
 
@@ -67,7 +86,8 @@ TEST(RealUrlTest, MarkupLinksToTheRewrittenAddress) {
     bar.m_aButtons.RemoveAll();
     bar.m_aButtons.Add(Button(u"PLAN", {Entry(u"Plan", u"file:///home/ann/plan.pdf")}));
     bar.m_aButtons.Add(Button(u"FILES", {Entry(u"Plan", u"file:///home/ann/plan.pdf", u"_blank"),
-                                         Entry(u"Site", u"http://example.com/")}));
+                                         Entry(u"Site", u"http://example.com/"),
+                                         Entry(u"Ask", u"http://example.com/?f=file:///a/b.pdf")}));
     const std::string html = Utf8(bar.GetHtml(u""));
     EXPECT_NE(html.find(Lines("         <a href=\"./docs/plan.pdf\">PLAN</a>\n")),
               std::string::npos)
@@ -77,6 +97,10 @@ TEST(RealUrlTest, MarkupLinksToTheRewrittenAddress) {
               std::string::npos)
         << html;
     EXPECT_NE(html.find(Lines("            <li><a href=\"http://example.com/\">Site</a></li>\n")),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find(Lines("            <li><a href=\"http://example.com/?f=file:///a/b.pdf\">"
+                              "Ask</a></li>\n")),
               std::string::npos)
         << html;
 }
@@ -99,12 +123,21 @@ TEST(EncodeHtmlTest, EachCodeUnitByTheTable) {
         {u"caf\u00e9", false, "caf&#233;"},
         {u"\u20ac5", false, "&#8364;5"},
         {u"\uffff", false, "&#65535;"},
-        // One reference per surrogate of a character outside the BMP.
-        {u"\U0001F600!", false, "&#55357;&#56832;!"},
+        // A character outside the BMP is one reference to its code point.
+        {u"\U0001F680", false, "&#128640;"},
+        {u"\U0001F600!", false, "&#128512;!"},
+        {u"a\U00010000\U0010FFFF\U0001F680b", false, "a&#65536;&#1114111;&#128640;b"},
+        // A surrogate without its partner is written as its own value.
+        {std::u16string{u'x', char16_t{0xD83D}, u'y'}, false, "x&#55357;y"},
+        {std::u16string{char16_t{0xDE80}, u'!'}, false, "&#56960;!"},
+        {std::u16string{char16_t{0xDE80}, char16_t{0xD83D}}, false, "&#56960;&#55357;"},
+        {std::u16string{char16_t{0xD83D}, char16_t{0xD83D}, char16_t{0xDE80}}, false,
+         "&#55357;&#128640;"},
+        {std::u16string{char16_t{0xD83D}}, true, "&#55357;"},
         {u"<\u00e9>", true, "&lt;&#233;&gt;"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(CSiteTree::EncodeHtml(CString(c.text), c.quotes)), c.encoded)
+        EXPECT_EQ(Utf8(EncodeHtml(CString(c.text), c.quotes)), c.encoded)
             << Utf8(CString(c.text)) << " quotes " << c.quotes;
     }
 }

@@ -1,4 +1,4 @@
-// Stylesheet sections 10 and 12: the appearance variants inside the expanded
+// The stylesheet's appearance variants inside the expanded
 // layout and the expanded colours.
 #include "tests/output/stylesheet_text.h"
 
@@ -140,10 +140,10 @@ CString Joined(std::initializer_list<const char*> pieces) {
     return text;
 }
 
-// Section 12 as the rules give it: the bar element block for the plain bar
+// The expanded colours as the rules give them: the bar element's rule for the plain bar
 // only, the hover and open border colours for every other appearance.
 CString ExpandedColours(bool plainBar) {
-    std::string lines = "@media (min-width: 480px)␣\n{\n";
+    std::string lines = "@media (min-width: 481px)␣\n{\n";
     if (plainBar)
         lines += R"(.$ID$␣
 {
@@ -248,7 +248,7 @@ TEST_F(StylesheetAppearanceTest, EachAppearanceWritesItsVariantGroups) {
     };
     for (const auto& c : cases) {
         bar.m_nAppearance = c.appearance;
-        EXPECT_EQ(Utf8(Section(WriteAppearanceVariants, bar)), Utf8(c.expected))
+        EXPECT_EQ(Utf8(WrittenBy(WriteAppearanceVariants, bar)), Utf8(c.expected))
             << "appearance " << c.appearance;
     }
 }
@@ -258,8 +258,8 @@ TEST_F(StylesheetAppearanceTest, TransparentButtonBackgroundsInPillsAndTabs) {
     bar.m_crBackgroundActive = kTransparentColor;
     bar.m_crBorder = kTransparentColor; // borders have no transparent form
     bar.m_nAppearance = 1;
-    const CString pills = Section(WriteAppearanceVariants, bar);
-    EXPECT_EQ(Utf8(Block(pills, u".$ID$ .navbar-nav > li > a ")), Utf8(Lines(R"(
+    const CString pills = WrittenBy(WriteAppearanceVariants, bar);
+    EXPECT_EQ(Utf8(Rule(pills, u".$ID$ .navbar-nav > li > a ")), Utf8(Lines(R"(
 .$ID$ .navbar-nav > li > a␣
 {
    border-radius: 5px;
@@ -272,8 +272,8 @@ TEST_F(StylesheetAppearanceTest, TransparentButtonBackgroundsInPillsAndTabs) {
               -1);
 
     bar.m_nAppearance = 4;
-    const CString tabs = Section(WriteAppearanceVariants, bar);
-    EXPECT_EQ(Utf8(Block(tabs, u".$ID$ .navbar-nav > li > a ")), Utf8(Lines(R"(
+    const CString tabs = WrittenBy(WriteAppearanceVariants, bar);
+    EXPECT_EQ(Utf8(Rule(tabs, u".$ID$ .navbar-nav > li > a ")), Utf8(Lines(R"(
 .$ID$ .navbar-nav > li > a␣
 {
    margin-right: 3px;
@@ -289,7 +289,8 @@ TEST_F(StylesheetAppearanceTest, TransparentButtonBackgroundsInPillsAndTabs) {
 TEST_F(StylesheetAppearanceTest, OnlyThePlainBarPaintsTheBarElement) {
     for (int appearance = -1; appearance <= 6; ++appearance) {
         bar.m_nAppearance = appearance;
-        EXPECT_EQ(Utf8(Section(WriteExpandedColours, bar)), Utf8(ExpandedColours(appearance == 0)))
+        EXPECT_EQ(Utf8(WrittenBy(WriteExpandedColours, bar)),
+                  Utf8(ExpandedColours(appearance == 0)))
             << "appearance " << appearance;
     }
 }
@@ -299,8 +300,8 @@ TEST_F(StylesheetAppearanceTest, TransparentHoverAndActiveBackgroundsOfTheExpand
     bar.m_crBackground = kTransparentColor;
     bar.m_crBackgroundHover = kTransparentColor;
     bar.m_crBackgroundActive = kTransparentColor;
-    const CString text = Section(WriteExpandedColours, bar);
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ ")), Utf8(Lines(R"(
+    const CString text = WrittenBy(WriteExpandedColours, bar);
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ ")), Utf8(Lines(R"(
 .$ID$␣
 {
    background-color: transparent;
@@ -308,7 +309,7 @@ TEST_F(StylesheetAppearanceTest, TransparentHoverAndActiveBackgroundsOfTheExpand
    border-radius: 5px;
 }
 )")));
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-nav>li>a:hover,")), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-nav>li>a:hover,")), Utf8(Lines(R"(
 .$ID$ .navbar-nav>li>a:hover,
 .$ID$ .navbar-nav>li>a:focus␣
 {
@@ -316,7 +317,7 @@ TEST_F(StylesheetAppearanceTest, TransparentHoverAndActiveBackgroundsOfTheExpand
    background-color: transparent;
 }
 )")));
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-nav>.active>a,")), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-nav>.active>a,")), Utf8(Lines(R"(
 .$ID$ .navbar-nav>.active>a,
 .$ID$ .navbar-nav>.active>a:hover,
 .$ID$ .navbar-nav>.active>a:focus␣
@@ -325,7 +326,7 @@ TEST_F(StylesheetAppearanceTest, TransparentHoverAndActiveBackgroundsOfTheExpand
    background-color: transparent;
 }
 )")));
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-nav>.open>a,")), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-nav>.open>a,")), Utf8(Lines(R"(
 .$ID$ .navbar-nav>.open>a,
 .$ID$ .navbar-nav>.open>a:hover,
 .$ID$ .navbar-nav>.open>a:focus␣

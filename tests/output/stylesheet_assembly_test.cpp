@@ -1,4 +1,4 @@
-// The whole stylesheet: the order of its sections, the line conventions
+// The whole stylesheet: the order of its groups of rules, the line conventions
 // every line keeps, and the class renaming that runs over all of it.
 #include "tests/output/stylesheet_text.h"
 
@@ -66,7 +66,7 @@ TEST_F(StylesheetAssemblyTest, LinesAreSelectorsBracesOrIndentedDeclarations) {
         bar.m_nAppearance = appearance;
         bar.m_nTextAlign = 2;
         int depth = 0;
-        int mediaBlocks = 0;
+        int mediaRules = 0;
         int shortIndents = 0;
         bool inMedia = false;
         for (const std::u16string& line : SplitLines(bar.GetCSS())) {
@@ -81,7 +81,7 @@ TEST_F(StylesheetAssemblyTest, LinesAreSelectorsBracesOrIndentedDeclarations) {
             } else if (StartsWith(line, u"@media (")) {
                 EXPECT_EQ(depth, 0) << shown;
                 inMedia = true;
-                ++mediaBlocks;
+                ++mediaRules;
             } else if (StartsWith(line, u"   ")) {
                 EXPECT_EQ(depth, inMedia ? 2 : 1) << shown;
                 EXPECT_NE(line[3], u' ') << shown;
@@ -95,17 +95,17 @@ TEST_F(StylesheetAssemblyTest, LinesAreSelectorsBracesOrIndentedDeclarations) {
             }
         }
         EXPECT_EQ(depth, 0) << "appearance " << appearance;
-        EXPECT_EQ(mediaBlocks, 3) << "appearance " << appearance;
+        EXPECT_EQ(mediaRules, 3) << "appearance " << appearance;
         EXPECT_EQ(shortIndents, 1) << "appearance " << appearance;
     }
 }
 
-TEST_F(StylesheetAssemblyTest, SectionsFollowEachOtherInTheirFixedOrder) {
+TEST_F(StylesheetAssemblyTest, RuleGroupsFollowEachOtherInTheirFixedOrder) {
     bar.m_nAppearance = 1;
     bar.m_nTextAlign = 2;
     const CString css = bar.GetCSS();
-    // The first line of each section, in order: 1 to 12, with the variants
-    // of section 10 before the first media block closes.
+    // The first line of each group of rules, in order, with the appearance
+    // variants before the first media rule closes.
     const struct {
         std::u16string_view line;
         int occurrence;
@@ -119,11 +119,11 @@ TEST_F(StylesheetAssemblyTest, SectionsFollowEachOtherInTheirFixedOrder) {
         {u".$ID$-navbar-collapse ", 0},
         {u"#$ID$ .menu-icon", 0},
         {u"#$ID$ .dropdown .menu-icon", 0},
-        {u"@media (min-width: 480px) ", 0},
+        {u"@media (min-width: 481px) ", 0},
         {u".$ID$ .navbar-right .dropdown-menu ", 0},
         {u".$ID$ .navbar-nav > li ", 0},
         {u"@media (max-width: 480px) ", 0},
-        {u"@media (min-width: 480px) ", 1},
+        {u"@media (min-width: 481px) ", 1},
         {u".$ID$ .navbar-link:hover ", 1},
     };
     size_t previous = 0;
@@ -139,12 +139,12 @@ TEST_F(StylesheetAssemblyTest, SectionsFollowEachOtherInTheirFixedOrder) {
 }
 
 TEST_F(StylesheetAssemblyTest, VariantsCloseTheExpandedLayoutBeforeTheNarrowOne) {
-    // The last line each appearance writes into the first media block.
+    // The last line each appearance writes into the first media rule.
     const struct {
         int appearance;
-        const char16_t* lastBlockEnd;
+        const char16_t* lastRuleEnd;
     } cases[] = {
-        {0, u"   border-bottom-color: #FFFFFF;\r\n}\r\n"}, // section 9, block 11
+        {0, u"   border-bottom-color: #FFFFFF;\r\n}\r\n"}, // the expanded layout's own last rule
         {1, u"   border-color: #316497;\r\n}\r\n"},
         {2, u"   margin-bottom: 0px;\r\n}\r\n"},
         {3, u"   top: 45%;\r\n}\r\n"},
@@ -156,7 +156,7 @@ TEST_F(StylesheetAssemblyTest, VariantsCloseTheExpandedLayoutBeforeTheNarrowOne)
         bar.m_nAppearance = c.appearance;
         const CString css = bar.GetCSS();
         const std::u16string expected =
-            std::u16string(c.lastBlockEnd) + u"}\r\n@media (max-width: 480px) \r\n{\r\n";
+            std::u16string(c.lastRuleEnd) + u"}\r\n@media (max-width: 480px) \r\n{\r\n";
         EXPECT_NE(css.Find(expected), -1) << "appearance " << c.appearance;
     }
 }
@@ -198,10 +198,10 @@ TEST_F(StylesheetAssemblyTest, RenamingRunsOverTheWholeTextIncludingTheFontName)
     for (const auto& c : cases) {
         bar.m_nAppearance = c.appearance;
         bar.m_strFontName = c.font;
-        const CString block = Block(bar.GetCSS(), u".$ID$ .nav, .$ID$ .navbar-text");
+        const CString rule = Rule(bar.GetCSS(), u".$ID$ .nav, .$ID$ .navbar-text");
         const std::u16string line =
             u"\r\n   font-family: " + std::u16string(c.published) + u";\r\n";
-        EXPECT_NE(block.Find(line), -1) << ToUtf8(c.font) << ", appearance " << c.appearance;
+        EXPECT_NE(rule.Find(line), -1) << ToUtf8(c.font) << ", appearance " << c.appearance;
     }
 }
 
@@ -214,5 +214,6 @@ TEST_F(StylesheetAssemblyTest, EachCallReadsTheSettingsAsTheyAreThen) {
     EXPECT_NE(pills.Find(u".$ID$ .navbar-nav > li + li \r\n"), -1);
     EXPECT_EQ(plain.Find(u".$ID$ .navbar-nav > li + li \r\n"), -1);
     EXPECT_EQ(plain.Find(u"480px"), -1);
-    EXPECT_NE(LineAt(plain, u"@media (min-width: 768px) ", 1), std::u16string::npos);
+    EXPECT_EQ(plain.Find(u"481px"), -1);
+    EXPECT_NE(LineAt(plain, u"@media (min-width: 769px) ", 1), std::u16string::npos);
 }

@@ -1,4 +1,4 @@
-// Stylesheet sections 1 to 3: utility classes, text and link rules, and the
+// The stylesheet's first rules: utility classes, text and link rules, and the
 // container with the collapsible part.
 #include "tests/output/stylesheet_text.h"
 
@@ -13,11 +13,11 @@ protected:
     CCorvidaExtension bar;
 };
 
-// The first text block of section 2 from its varying lines; an empty
+// The first of the text rules from its varying lines; an empty
 // alignment line means none is written.
-CString TextBlock(const std::string& fontName, const std::string& pixels,
-                  const std::string& weightLine, const std::string& styleLine,
-                  const std::string& colour, const std::string& alignLine) {
+CString TextRule(const std::string& fontName, const std::string& pixels,
+                 const std::string& weightLine, const std::string& styleLine,
+                 const std::string& colour, const std::string& alignLine) {
     std::string lines = ".$ID$ .nav, .$ID$ .navbar-text\n{\n";
     lines += "   font-family: " + fontName + ";\n";
     lines += "   font-size: " + pixels + "px;\n";
@@ -32,7 +32,7 @@ CString TextBlock(const std::string& fontName, const std::string& pixels,
 } // namespace
 
 TEST_F(StylesheetBaseTest, UtilityClassesAreFixed) {
-    EXPECT_EQ(Utf8(Section(WriteUtilityClasses, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteUtilityClasses, bar)), Utf8(Lines(R"(
 .$ID$ .hide␣
 {
    display: none!important;
@@ -50,7 +50,7 @@ TEST_F(StylesheetBaseTest, UtilityClassesAreFixed) {
 }
 
 TEST_F(StylesheetBaseTest, TextRulesOfTheDefaultBar) {
-    EXPECT_EQ(Utf8(Section(WriteTextRules, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteTextRules, bar)), Utf8(Lines(R"(
 .$ID$ .nav, .$ID$ .navbar-text
 {
    font-family: Arial;
@@ -121,9 +121,9 @@ TEST_F(StylesheetBaseTest, FontStyleGivesWeightAndSlant) {
     };
     for (const auto& c : cases) {
         bar.m_nFontStyle = c.style;
-        const CString text = Section(WriteTextRules, bar);
-        EXPECT_EQ(Utf8(Block(text, u".$ID$ .nav, .$ID$ .navbar-text")),
-                  Utf8(TextBlock("Arial", "11", c.weight, c.slant, "#454545", "text-align: left;")))
+        const CString text = WrittenBy(WriteTextRules, bar);
+        EXPECT_EQ(Utf8(Rule(text, u".$ID$ .nav, .$ID$ .navbar-text")),
+                  Utf8(TextRule("Arial", "11", c.weight, c.slant, "#454545", "text-align: left;")))
             << "style " << c.style;
     }
 }
@@ -141,10 +141,10 @@ TEST_F(StylesheetBaseTest, TextAlignmentLineOnlyForTheThreeKnownAlignments) {
     };
     for (const auto& c : cases) {
         bar.m_nTextAlign = c.align;
-        const CString text = Section(WriteTextRules, bar);
-        EXPECT_EQ(Utf8(Block(text, u".$ID$ .nav, .$ID$ .navbar-text")),
-                  Utf8(TextBlock("Arial", "11", "font-weight: normal;", "font-style: normal;",
-                                 "#454545", c.line)))
+        const CString text = WrittenBy(WriteTextRules, bar);
+        EXPECT_EQ(Utf8(Rule(text, u".$ID$ .nav, .$ID$ .navbar-text")),
+                  Utf8(TextRule("Arial", "11", "font-weight: normal;", "font-style: normal;",
+                                "#454545", c.line)))
             << "alignment " << c.align;
     }
 }
@@ -167,10 +167,10 @@ TEST_F(StylesheetBaseTest, FontNameAndSizeAreWrittenAsStored) {
         bar.m_strFontName = c.name;
         bar.m_nFontSize = c.points;
         bar.m_crSubText = 0x00332211;
-        const CString text = Section(WriteTextRules, bar);
-        EXPECT_EQ(Utf8(Block(text, u".$ID$ .nav, .$ID$ .navbar-text")),
-                  Utf8(TextBlock(c.nameText, c.pixels, "font-weight: normal;",
-                                 "font-style: normal;", "#112233", "text-align: left;")))
+        const CString text = WrittenBy(WriteTextRules, bar);
+        EXPECT_EQ(Utf8(Rule(text, u".$ID$ .nav, .$ID$ .navbar-text")),
+                  Utf8(TextRule(c.nameText, c.pixels, "font-weight: normal;", "font-style: normal;",
+                                "#112233", "text-align: left;")))
             << c.nameText << " " << c.points;
     }
 }
@@ -191,8 +191,8 @@ TEST_F(StylesheetBaseTest, TitlePaddingStartsAtTheEdgeOnlyWhenTheToggleIsOnTheRi
     };
     for (const auto& c : cases) {
         bar.m_nMobileIconPosition = c.iconPosition;
-        const CString text = Section(WriteTextRules, bar);
-        EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-text")),
+        const CString text = WrittenBy(WriteTextRules, bar);
+        EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-text")),
                   Utf8(Lines(std::string(".$ID$ .navbar-text\n{\n   color: #000000;\n"
                                          "   margin: 0;\n   ") +
                              c.padding + "\n}\n")))
@@ -201,7 +201,7 @@ TEST_F(StylesheetBaseTest, TitlePaddingStartsAtTheEdgeOnlyWhenTheToggleIsOnTheRi
 }
 
 TEST_F(StylesheetBaseTest, ContainerRulesAreFixedWithTheOneShortIndent) {
-    EXPECT_EQ(Utf8(Section(WriteContainerRules, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteContainerRules, bar)), Utf8(Lines(R"(
 .$ID$ .container␣
 {
    margin-right: auto;

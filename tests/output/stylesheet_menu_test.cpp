@@ -1,4 +1,4 @@
-// Stylesheet sections 4 to 6: the caret and the drop-down list, the
+// The stylesheet's menu rules: the caret and the drop-down list, the
 // navigation items, and the bar element.
 #include "tests/output/stylesheet_text.h"
 
@@ -23,7 +23,7 @@ struct DropDownLines {
     std::string shadow = "rgba(0,0,0,0.18)"; // empty: no shadow lines
 };
 
-CString DropDownBlock(const DropDownLines& d) {
+CString DropDownRule(const DropDownLines& d) {
     std::string lines = R"(.$ID$ .dropdown-menu␣
 {
    position: absolute;
@@ -49,13 +49,13 @@ CString DropDownBlock(const DropDownLines& d) {
     return Lines(lines);
 }
 
-CString DropDownBlockOf(const CCorvidaExtension& bar) {
-    return Block(Section(WriteDropDownRules, bar), u".$ID$ .dropdown-menu ");
+CString DropDownRuleOf(const CCorvidaExtension& bar) {
+    return Rule(WrittenBy(WriteDropDownRules, bar), u".$ID$ .dropdown-menu ");
 }
 } // namespace
 
 TEST_F(StylesheetMenuTest, DropDownRulesOfTheDefaultBar) {
-    EXPECT_EQ(Utf8(Section(WriteDropDownRules, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteDropDownRules, bar)), Utf8(Lines(R"(
 .$ID$ .caret␣
 {
    display: inline-block;
@@ -162,7 +162,7 @@ TEST_F(StylesheetMenuTest, OnlyStackedPillsMakeTheDropDownFullWidth) {
         DropDownLines expected;
         if (appearance == 3)
             expected.width = "width: 100%;";
-        EXPECT_EQ(Utf8(DropDownBlockOf(bar)), Utf8(DropDownBlock(expected)))
+        EXPECT_EQ(Utf8(DropDownRuleOf(bar)), Utf8(DropDownRule(expected)))
             << "appearance " << appearance;
     }
 }
@@ -188,8 +188,7 @@ TEST_F(StylesheetMenuTest, ShadowColourDecidesTheTranslucentBorderAndTheShadowLi
         if (!c.drawn)
             expected.translucentBorder.clear();
         expected.shadow = c.rgba;
-        EXPECT_EQ(Utf8(DropDownBlockOf(bar)), Utf8(DropDownBlock(expected)))
-            << std::hex << c.shadow;
+        EXPECT_EQ(Utf8(DropDownRuleOf(bar)), Utf8(DropDownRule(expected))) << std::hex << c.shadow;
     }
 }
 
@@ -204,11 +203,11 @@ TEST_F(StylesheetMenuTest, DropDownListTakesItsSettings) {
     expected.border = "#000000";
     expected.translucentBorder = "rgba(0,0,0,0.20)";
     expected.radius = "-2";
-    EXPECT_EQ(Utf8(DropDownBlockOf(bar)), Utf8(DropDownBlock(expected)));
+    EXPECT_EQ(Utf8(DropDownRuleOf(bar)), Utf8(DropDownRule(expected)));
 
     bar.m_crSubBackground = kTransparentColor;
     expected.background = "transparent";
-    EXPECT_EQ(Utf8(DropDownBlockOf(bar)), Utf8(DropDownBlock(expected)));
+    EXPECT_EQ(Utf8(DropDownRuleOf(bar)), Utf8(DropDownRule(expected)));
 }
 
 TEST_F(StylesheetMenuTest, DropDownItemsTakeTheirSettings) {
@@ -222,7 +221,7 @@ TEST_F(StylesheetMenuTest, DropDownItemsTakeTheirSettings) {
     bar.m_crSubBorder = 0x00778899;
     bar.m_crSubBackgroundHover = kTransparentColor;
     bar.m_crBackground = kTransparentColor;
-    const CString text = Section(WriteDropDownRules, bar);
+    const CString text = WrittenBy(WriteDropDownRules, bar);
     const struct {
         std::u16string_view firstLine;
         const char* expected;
@@ -278,11 +277,11 @@ TEST_F(StylesheetMenuTest, DropDownItemsTakeTheirSettings) {
 )"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utf8(Block(text, c.firstLine)), Utf8(Lines(c.expected))) << Utf8(c.firstLine);
+        EXPECT_EQ(Utf8(Rule(text, c.firstLine)), Utf8(Lines(c.expected))) << Utf8(c.firstLine);
 }
 
 TEST_F(StylesheetMenuTest, NavigationItemsOfTheDefaultBar) {
-    EXPECT_EQ(Utf8(Section(WriteNavigationItems, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteNavigationItems, bar)), Utf8(Lines(R"(
 .$ID$ .nav>li␣
 {
    position: relative;
@@ -327,7 +326,7 @@ TEST_F(StylesheetMenuTest, NavigationItemsWithNegativePaddingsAndATransparentBac
     bar.m_nPaddingLeft = -12;
     bar.m_crBackground = kTransparentColor;
     bar.m_crSubBorder = 0x00302010;
-    EXPECT_EQ(Utf8(Section(WriteNavigationItems, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteNavigationItems, bar)), Utf8(Lines(R"(
 .$ID$ .nav>li␣
 {
    position: relative;
@@ -366,7 +365,7 @@ TEST_F(StylesheetMenuTest, NavigationItemsWithNegativePaddingsAndATransparentBac
 }
 
 TEST_F(StylesheetMenuTest, BarElementClearsItsFloatsTwiceAndTheHeaderOnce) {
-    EXPECT_EQ(Utf8(Section(WriteBarElement, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteBarElement, bar)), Utf8(Lines(R"(
 .$ID$
 {
    position: relative;

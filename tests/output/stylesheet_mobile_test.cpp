@@ -1,5 +1,5 @@
-// Stylesheet sections 7 and 8 (the collapsed menu and the menu icons) and the
-// media blocks 9 and 11 that switch between the expanded and narrow layouts.
+// The stylesheet's collapsed menu and menu icons, and the media rules that
+// switch between the expanded and narrow layouts.
 #include "tests/output/stylesheet_text.h"
 
 #include <climits>
@@ -30,7 +30,7 @@ TEST_F(StylesheetMobileTest, CollapsedMenuTakesTheDropDownColours) {
     bar.m_nMaxHeight = 0;
     bar.m_nSubBorderRadius = -3;
     // A new bar has not been measured: height 0, border width 1.
-    EXPECT_EQ(Utf8(Section(WriteCollapsedMenu, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteCollapsedMenu, bar)), Utf8(Lines(R"(
 .$ID$-navbar-collapse␣
 {
    border-color: #660000;
@@ -179,8 +179,8 @@ TEST_F(StylesheetMobileTest, CollapsedMenuTakesTheDropDownColours) {
 TEST_F(StylesheetMobileTest, TransparentBackgroundsOfTheCollapsedMenu) {
     bar.m_crSubBackgroundHover = kTransparentColor;
     bar.m_crBackground = kTransparentColor;
-    const CString text = Section(WriteCollapsedMenu, bar);
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-nav>.open>a,")), Utf8(Lines(R"(
+    const CString text = WrittenBy(WriteCollapsedMenu, bar);
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-nav>.open>a,")), Utf8(Lines(R"(
 .$ID$ .navbar-nav>.open>a,
 .$ID$ .navbar-nav>.open>a:hover,
 .$ID$ .navbar-nav>.open>a:focus␣
@@ -189,7 +189,7 @@ TEST_F(StylesheetMobileTest, TransparentBackgroundsOfTheCollapsedMenu) {
    color: #220000;
 }
 )")));
-    EXPECT_EQ(Utf8(Block(text, u".$ID$ .navbar-header")), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(Rule(text, u".$ID$ .navbar-header")), Utf8(Lines(R"(
 .$ID$ .navbar-header
 {
    background-color: transparent;
@@ -224,7 +224,7 @@ TEST_F(StylesheetMobileTest, ToggleButtonSideAndPaddingFromTheMeasuredHeight) {
                                      "   background-color: transparent;\n"
                                      "   border: 1px solid transparent;\n"
                                      "   border-radius: 4px;\n}\n";
-        EXPECT_EQ(Utf8(Block(Section(WriteCollapsedMenu, bar), u".$ID$ .navbar-toggle ")),
+        EXPECT_EQ(Utf8(Rule(WrittenBy(WriteCollapsedMenu, bar), u".$ID$ .navbar-toggle ")),
                   Utf8(Lines(expected)))
             << c.barHeight << " high, border " << c.borderWidth;
     }
@@ -265,15 +265,16 @@ TEST_F(StylesheetMobileTest, IconsSitOnTheSideTheTextAlignmentLeavesFree) {
     };
     for (const auto& c : cases) {
         bar.m_nTextAlign = c.align;
-        EXPECT_EQ(Utf8(Section(WriteMenuIcons, bar)), Utf8(Lines(c.expected)))
+        EXPECT_EQ(Utf8(WrittenBy(WriteMenuIcons, bar)), Utf8(Lines(c.expected)))
             << "alignment " << c.align;
     }
 }
 
-TEST_F(StylesheetMobileTest, ExpandedLayoutOpensItsMediaBlock) {
-    // The block stays open: the appearance variants and "}" follow it.
-    EXPECT_EQ(Utf8(Section(WriteExpandedLayout, bar)), Utf8(Lines(R"(
-@media (min-width: 480px)␣
+TEST_F(StylesheetMobileTest, ExpandedLayoutOpensItsMediaRule) {
+    // The media rule stays open: the appearance variants and "}" follow it. It
+    // starts one pixel past the breakpoint of 480, which is narrow.
+    EXPECT_EQ(Utf8(WrittenBy(WriteExpandedLayout, bar)), Utf8(Lines(R"(
+@media (min-width: 481px)␣
 {
 .$ID$ .navbar-right .dropdown-menu␣
 {
@@ -332,11 +333,11 @@ TEST_F(StylesheetMobileTest, ExpandedLayoutOpensItsMediaBlock) {
 )")));
 }
 
-TEST_F(StylesheetMobileTest, NarrowLayoutIsAClosedMediaBlock) {
+TEST_F(StylesheetMobileTest, NarrowLayoutIsAClosedMediaRule) {
     bar.m_nBreakpoint = 768;
     bar.m_crSubBackground = kTransparentColor;
     bar.m_crBorder = 0x00000077;
-    EXPECT_EQ(Utf8(Section(WriteNarrowLayout, bar)), Utf8(Lines(R"(
+    EXPECT_EQ(Utf8(WrittenBy(WriteNarrowLayout, bar)), Utf8(Lines(R"(
 @media (max-width: 768px)␣
 {
 .$ID$␣
@@ -376,17 +377,31 @@ TEST_F(StylesheetMobileTest, NarrowLayoutIsAClosedMediaBlock) {
 )")));
 }
 
-TEST_F(StylesheetMobileTest, MediaBlocksOpenAtTheBreakpointAsStored) {
+TEST_F(StylesheetMobileTest, ExpandedRulesOpenPastTheBreakpointAndTheNarrowOneAtIt) {
+    // At the breakpoint width itself exactly one layout applies: the narrow
+    // one. Both expanded media rules start one pixel wider, counted without
+    // wrapping at either end of the stored range.
     const struct {
         int breakpoint;
-        const char* number;
-    } cases[] = {{480, "480"}, {0, "0"}, {-1, "-1"}, {1200, "1200"}};
+        const char* expanded;
+        const char* narrow;
+    } cases[] = {
+        {480, "481", "480"},
+        {768, "769", "768"},
+        {0, "1", "0"},
+        {-1, "0", "-1"},
+        {INT_MAX, "2147483648", "2147483647"},
+        {INT_MIN, "-2147483647", "-2147483648"},
+    };
     for (const auto& c : cases) {
         bar.m_nBreakpoint = c.breakpoint;
-        const std::string width = std::string(c.number) + "px) \r\n{\r\n";
-        EXPECT_EQ(Utf8(Section(WriteExpandedLayout, bar).Left(static_cast<int>(19 + width.size()))),
-                  "@media (min-width: " + width);
-        EXPECT_EQ(Utf8(Section(WriteNarrowLayout, bar).Left(static_cast<int>(19 + width.size()))),
-                  "@media (max-width: " + width);
+        const std::string expanded =
+            std::string("@media (min-width: ") + c.expanded + "px) \r\n{\r\n";
+        const std::string narrow = std::string("@media (max-width: ") + c.narrow + "px) \r\n{\r\n";
+        EXPECT_TRUE(Utf8(WrittenBy(WriteExpandedLayout, bar)).starts_with(expanded))
+            << c.breakpoint;
+        EXPECT_TRUE(Utf8(WrittenBy(WriteNarrowLayout, bar)).starts_with(narrow)) << c.breakpoint;
+        EXPECT_TRUE(Utf8(WrittenBy(WriteExpandedColours, bar)).starts_with(expanded))
+            << c.breakpoint;
     }
 }

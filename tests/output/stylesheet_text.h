@@ -32,20 +32,20 @@ inline CString Lines(std::string_view lines) {
     return FromUtf8(text);
 }
 
-using SectionWriter = void (*)(const CCorvidaExtension&, CStylesheetWriter&);
+using RuleGroupWriter = void (*)(const CCorvidaExtension&, CStylesheetWriter&);
 
-// What one section appends on its own.
-inline CString Section(SectionWriter write, const CCorvidaExtension& bar) {
+// What one group of rules appends on its own.
+inline CString WrittenBy(RuleGroupWriter write, const CCorvidaExtension& bar) {
     CString text;
     CStylesheetWriter css(text);
     write(bar, css);
     return text;
 }
 
-// The rule block whose first selector line is `firstLine` (the n-th such
-// block, counting from 0), from that line to its closing "}" line; empty
+// The rule whose first selector line is `firstLine` (the n-th such rule,
+// counting from 0), from that line to its closing "}" line; empty
 // when there is none.
-inline CString Block(const CString& text, std::u16string_view firstLine, int occurrence = 0) {
+inline CString Rule(const CString& text, std::u16string_view firstLine, int occurrence = 0) {
     const std::u16string line = std::u16string(firstLine) + u"\r\n";
     const std::u16string& all = text.str();
     size_t at = 0;

@@ -69,6 +69,26 @@ TEST(DeviceContext, Draw3dRectFramesTheInsideOfItsRectangle) {
         }
 }
 
+TEST(DeviceContext, AFocusRectInvertsEveryOtherFramePixelAndASecondOneTakesItAway) {
+    Surface s;
+    s.dc.FillSolidRect(0, 0, 40, 30, kRed);
+    const RECT rect{4, 3, 14, 9};
+    s.dc.DrawFocusRect(&rect);
+    const COLORREF inverted = RGB(0, 255, 255);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool onFrame =
+                x >= 4 && x <= 13 && y >= 3 && y <= 8 && (x == 4 || x == 13 || y == 3 || y == 8);
+            const COLORREF expected = onFrame && (x + y) % 2 == 0 ? inverted : kRed;
+            ASSERT_EQ(s.dc.GetPixel(x, y), expected) << x << "," << y;
+        }
+    }
+    s.dc.DrawFocusRect(&rect);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(s.dc.GetPixel(x, y), kRed) << x << "," << y;
+}
+
 TEST(DeviceContext, RoundRectWithSquareCornersOutlinesAndFillsExactly) {
     for (const bool hollow : {false, true}) {
         SCOPED_TRACE(hollow ? "null brush" : "solid brush");

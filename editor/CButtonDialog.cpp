@@ -1,0 +1,174 @@
+#include "editor/CButtonDialog.h"
+
+#include "editor/CMenuItemDialog.h"
+#include "platform/CComboBox.h"
+#include "platform/CDataExchange.h"
+#include "resources/DialogTemplates.h"
+
+namespace {
+
+constexpr int kTemplateId = 31810;
+constexpr int kTextEdit = 5048;
+constexpr int kIconCombo = 5065;
+constexpr int kActiveCheck = 5060;
+constexpr int kIconHeightReference = 5066;
+constexpr int kItemList = 5059;
+constexpr int kAddButton = 750;
+constexpr int kEditButton = 5028;
+constexpr int kRemoveButton = 1347;
+constexpr int kRemoveAllButton = 1348;
+constexpr int kMoveUpButton = 5037;
+constexpr int kMoveDownButton = 5038;
+
+} // namespace
+
+const NotificationEntry<CButtonDialog> CButtonDialog::kNotifications[] = {
+    OnCommandEntry(kAddButton, BN_CLICKED, &CButtonDialog::OnAdd),
+    OnCommandEntry(kEditButton, BN_CLICKED, &CButtonDialog::OnEdit),
+    OnNotifyEntry(kItemList, NM_DBLCLK, &CButtonDialog::OnDblClkItems),
+    OnCommandEntry(kRemoveButton, BN_CLICKED, &CButtonDialog::OnRemove),
+    OnCommandEntry(kRemoveAllButton, BN_CLICKED, &CButtonDialog::OnRemoveAll),
+    OnCommandEntry(kMoveUpButton, BN_CLICKED, &CButtonDialog::OnMoveUp),
+    OnCommandEntry(kMoveDownButton, BN_CLICKED, &CButtonDialog::OnMoveDown),
+    OnCommandEntry(kIconCombo, CBN_SELCHANGE, &CButtonDialog::OnChangeIcon),
+};
+
+CButtonDialog::CButtonDialog(CWnd* parent) : CDialog(ModuleDialogTemplate(kTemplateId), parent) {}
+
+bool CButtonDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+    return DispatchNotification<CButtonDialog>(*this, kNotifications, id, code, header, result);
+}
+
+void CButtonDialog::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, kIconCombo, m_comboIcon);
+    DDX_Control(dx, kItemList, m_listItems);
+    DDX_Text(dx, kTextEdit, m_strText);
+    DDX_Check(dx, kActiveCheck, m_bActive);
+}
+
+BOOL CButtonDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_listItems.InsertColumn(0, u"Text", LVCFMT_LEFT);
+    m_listItems.InsertColumn(1, u"URL", LVCFMT_LEFT);
+    m_rows.Load(m_aItems);
+    for (int row = 0; row < m_rows.GetCount(); ++row) {
+        m_listItems.InsertItem(row, m_rows.GetItem(row).m_strText);
+        ShowRow(row);
+    }
+    m_listItems.SetExtendedStyle(m_listItems.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    AutoSizeColumns();
+
+    const auto& reference = *static_cast<CComboBox*>(GetDlgItem(kIconHeightReference));
+    m_comboIcon.SetItemHeight(-1, static_cast<UINT>(reference.GetItemHeight(-1)));
+    m_comboIcon.SetRedraw(0);
+    FillIconEntries(m_comboIcon);
+    m_comboIcon.SetRedraw(1);
+    if (m_strIcon.IsEmpty() || m_comboIcon.SelectString(0, m_strIcon) == CB_ERR)
+        m_comboIcon.SetCurSel(0);
+    return 1;
+}
+
+void CButtonDialog::AutoSizeColumns() {
+    m_listItems.SetRedraw(0);
+    for (int column = 0; column < 2; ++column) {
+        m_listItems.SetColumnWidth(column, LVSCW_AUTOSIZE);
+        const int content = m_listItems.GetColumnWidth(column);
+        m_listItems.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+        const int header = m_listItems.GetColumnWidth(column);
+        m_listItems.SetColumnWidth(column, AutoSizedColumnWidth(content, header));
+    }
+    m_listItems.SetRedraw(1);
+}
+
+void CButtonDialog::ShowRow(int row) {
+    const CMenuItem& item = m_rows.GetItem(row);
+    m_listItems.SetItemText(row, 0, item.m_strText);
+    m_listItems.SetItemText(row, 1, item.m_strURL);
+    m_listItems.SetItemData(row, reinterpret_cast<DWORD_PTR>(&item));
+}
+
+void CButtonDialog::ReadSelection() {
+    m_rows.Select(m_listItems.GetNextItem(-1, LVNI_SELECTED));
+}
+
+void CButtonDialog::SelectRow(int row) {
+    m_listItems.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_listItems.EnsureVisible(row, 0);
+}
+
+void CButtonDialog::OnAdd() {
+    CMenuItemDialog dialog(this);
+    dialog.m_pSiteTree = m_pSiteTree;
+    dialog.m_strText = u"Link";
+    if (dialog.DoModal() != IDOK)
+        return;
+    const int row =
+        m_rows.Append(dialog.m_strText, dialog.m_strURL, dialog.m_strTarget, dialog.m_strIcon);
+    m_listItems.InsertItem(row, dialog.m_strText);
+    ShowRow(row);
+}
+
+void CButtonDialog::OnEdit() {
+    ReadSelection();
+    const int row = m_rows.GetSelected();
+    if (row < 0)
+        return;
+    const CMenuItem& item = m_rows.GetItem(row);
+    CMenuItemDialog dialog(this);
+    dialog.m_bAddMode = 0;
+    dialog.m_pSiteTree = m_pSiteTree;
+    dialog.m_strText = item.m_strText;
+    dialog.m_strURL = item.m_strURL;
+    dialog.m_strTarget = item.m_strTarget;
+    dialog.m_strIcon = item.m_strIcon;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_rows.EditSelected(dialog.m_strText, dialog.m_strURL, dialog.m_strTarget, dialog.m_strIcon);
+    ShowRow(row);
+}
+
+void CButtonDialog::OnDblClkItems(NMHDR*, LRESULT*) {
+    OnEdit();
+}
+
+void CButtonDialog::OnRemove() {
+    ReadSelection();
+    const int row = m_rows.GetSelected();
+    if (m_rows.RemoveSelected())
+        m_listItems.DeleteItem(row);
+}
+
+void CButtonDialog::OnRemoveAll() {
+    m_rows.RemoveAll();
+    m_listItems.DeleteAllItems();
+}
+
+void CButtonDialog::OnMoveUp() {
+    ReadSelection();
+    const int row = m_rows.GetSelected();
+    if (!m_rows.MoveSelectedUp())
+        return;
+    ShowRow(row - 1);
+    ShowRow(row);
+    SelectRow(row - 1);
+}
+
+void CButtonDialog::OnMoveDown() {
+    ReadSelection();
+    const int row = m_rows.GetSelected();
+    if (!m_rows.MoveSelectedDown())
+        return;
+    ShowRow(row);
+    ShowRow(row + 1);
+    SelectRow(row + 1);
+}
+
+void CButtonDialog::OnChangeIcon() {
+    const int selected = m_comboIcon.GetCurSel();
+    m_strIcon = selected > 0 ? m_comboIcon.GetLBText(selected) : CString();
+}
+
+void CButtonDialog::OnOK() {
+    m_aItems = m_rows.BuildItems();
+    CDialog::OnOK();
+}

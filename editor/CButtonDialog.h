@@ -1,0 +1,56 @@
+// The button editor: the caption, icon and active flag of one button and the
+// list of its drop-down items, each edited in the menu item link dialog. The
+// rows and their actions live in CButtonItemRows; the list control shows them.
+#pragma once
+
+#include "core/MenuItem.h"
+#include "editor/ButtonItemRows.h"
+#include "editor/CIconComboBox.h"
+#include "platform/CDialog.h"
+#include "platform/CListCtrl.h"
+
+class CSiteTree;
+
+class CButtonDialog : public CDialog {
+public:
+    explicit CButtonDialog(CWnd* parent = nullptr);
+
+    CSiteTree* m_pSiteTree = nullptr;
+    CString m_strIcon;
+    CString m_strText;
+    int m_bActive = 0;
+    CMenuItemArray m_aItems;
+
+    CIconComboBox m_comboIcon;
+    CListCtrl m_listItems;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+    const CButtonItemRows& Rows() const { return m_rows; }
+
+protected:
+    bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
+
+private:
+    void OnAdd();
+    void OnEdit();
+    void OnDblClkItems(NMHDR* header, LRESULT* result);
+    void OnRemove();
+    void OnRemoveAll();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnChangeIcon();
+
+    // Each column as wide as its widest text or its heading, once.
+    void AutoSizeColumns();
+    void ShowRow(int row);
+    // Takes the list's selected row into the rows' selection.
+    void ReadSelection();
+    void SelectRow(int row);
+
+    static const NotificationEntry<CButtonDialog> kNotifications[];
+
+    CButtonItemRows m_rows;
+};

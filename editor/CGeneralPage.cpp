@@ -1,0 +1,163 @@
+#include "editor/CGeneralPage.h"
+
+#include "core/MenuBarItem.h"
+#include "editor/CButtonDialog.h"
+#include "editor/HelpFile.h"
+#include "editor/MenuDataClipboard.h"
+#include "platform/CArchive.h"
+#include "platform/CDataExchange.h"
+#include "platform/MessageBox.h"
+#include "resources/DialogTemplates.h"
+
+#include <string>
+
+namespace {
+constexpr int IDC_BUTTON_LIST = 5026;
+constexpr int IDC_ADD = 5027;
+constexpr int IDC_EDIT = 5028;
+constexpr int IDC_REMOVE = 5029;
+constexpr int IDC_COPY = 606;
+constexpr int IDC_PASTE = 1182;
+constexpr int IDC_MOVE_UP = 5037;
+constexpr int IDC_MOVE_DOWN = 5038;
+} // namespace
+
+CGeneralPage::CGeneralPage() : CPropertyPage(ModuleDialogTemplate(kGeneralPageTemplateId)) {
+    m_psp.dwFlags |= PSP_HASHELP;
+}
+
+void CGeneralPage::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, IDC_BUTTON_LIST, m_listButtons);
+}
+
+BOOL CGeneralPage::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    for (int i = 0; i < m_aButtons.GetSize(); ++i)
+        m_listButtons.AddString(m_aButtons[i].m_strText);
+    m_listButtons.SetCurSel(0);
+    UpdatePasteButton();
+    return 1;
+}
+
+bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+    static constexpr NotificationEntry<CGeneralPage> kNotifications[] = {
+        OnCommandEntry(IDC_ADD, BN_CLICKED, &CGeneralPage::OnAdd),
+        OnCommandEntry(IDC_EDIT, BN_CLICKED, &CGeneralPage::OnEdit),
+        OnCommandEntry(IDC_REMOVE, BN_CLICKED, &CGeneralPage::OnRemove),
+        OnCommandEntry(IDC_COPY, BN_CLICKED, &CGeneralPage::OnCopy),
+        OnCommandEntry(IDC_PASTE, BN_CLICKED, &CGeneralPage::OnPaste),
+        OnCommandEntry(IDC_MOVE_UP, BN_CLICKED, &CGeneralPage::OnMoveUp),
+        OnCommandEntry(IDC_MOVE_DOWN, BN_CLICKED, &CGeneralPage::OnMoveDown),
+        OnCommandEntry(IDC_BUTTON_LIST, LBN_DBLCLK, &CGeneralPage::OnEdit),
+    };
+    return DispatchNotification(*this, kNotifications, id, code, header, result);
+}
+
+BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): lParam is the notification's header.
+    if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        header && header->code == PSN_HELP)
+        OpenHelpFile();
+    return CPropertyPage::OnNotify(wParam, lParam, result);
+}
+
+void CGeneralPage::UpdatePasteButton() {
+    if (CWnd* paste = GetDlgItem(IDC_PASTE))
+        paste->EnableWindow(IsMenuDataAvailable());
+}
+
+void CGeneralPage::OnAdd() {
+    CButtonDialog dialog(this);
+    dialog.m_pSiteTree = m_pSiteTree;
+    dialog.m_strText = u"Button";
+    if (dialog.DoModal() != IDOK)
+        return;
+    // A new button links through its items only; its own link and target stay empty.
+    CMenuItem button;
+    button.m_strText = dialog.m_strText;
+    button.m_strIcon = dialog.m_strIcon;
+    button.m_bActive = dialog.m_bActive;
+    button.m_aItems = dialog.m_aItems;
+    m_aButtons.Add(std::move(button));
+    m_listButtons.SetCurSel(m_listButtons.AddString(dialog.m_strText));
+}
+
+void CGeneralPage::OnEdit() {
+    const int selected = m_listButtons.GetCurSel();
+    if (selected < 0 || selected >= m_aButtons.GetSize())
+        return;
+    CMenuItem& button = m_aButtons[selected];
+    CButtonDialog dialog(this);
+    dialog.m_pSiteTree = m_pSiteTree;
+    dialog.m_strText = button.m_strText;
+    dialog.m_strIcon = button.m_strIcon;
+    dialog.m_bActive = button.m_bActive;
+    dialog.m_aItems = button.m_aItems;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_listButtons.DeleteString(selected);
+    m_listButtons.InsertString(selected, dialog.m_strText);
+    // The button's own link and target are not the editor's to change.
+    button.m_strText = dialog.m_strText;
+    button.m_strIcon = dialog.m_strIcon;
+    button.m_bActive = dialog.m_bActive;
+    button.m_aItems = dialog.m_aItems;
+    m_listButtons.SetCurSel(-1);
+}
+
+void CGeneralPage::OnRemove() {
+    const int selected = m_listButtons.GetCurSel();
+    if (selected < 0 || selected >= m_aButtons.GetSize())
+        return;
+    m_listButtons.DeleteString(selected);
+    m_aButtons.RemoveAt(selected);
+    m_listButtons.SetCurSel(-1);
+}
+
+void CGeneralPage::OnMoveUp() {
+    const int selected = m_listButtons.GetCurSel();
+    if (selected <= 0 || selected >= m_aButtons.GetSize())
+        return;
+    std::swap(m_aButtons[selected - 1], m_aButtons[selected]);
+    m_listButtons.DeleteString(selected - 1);
+    m_listButtons.InsertString(selected, m_aButtons[selected].m_strText);
+    m_listButtons.SetCurSel(selected - 1);
+}
+
+void CGeneralPage::OnMoveDown() {
+    const int selected = m_listButtons.GetCurSel();
+    if (selected < 0 || selected >= m_listButtons.GetCount() - 1 ||
+        selected + 1 >= m_aButtons.GetSize())
+        return;
+    std::swap(m_aButtons[selected], m_aButtons[selected + 1]);
+    m_listButtons.DeleteString(selected + 1);
+    m_listButtons.InsertString(selected, m_aButtons[selected].m_strText);
+    m_listButtons.SetCurSel(selected + 1);
+}
+
+void CGeneralPage::OnCopy() {
+    CMenuBarItemArray data;
+    for (int i = 0; i < m_aButtons.GetSize(); ++i)
+        data.Add(CMenuBarItem::FromMenuItem(m_aButtons[i]));
+    CopyMenuData(data);
+    UpdatePasteButton();
+}
+
+void CGeneralPage::OnPaste() {
+    CMenuBarItemArray data;
+    try {
+        if (!PasteMenuData(data))
+            return;
+    } catch (const CArchiveException&) {
+        // The platform's standard report of damaged data; the list was not touched.
+        AfxMessageBox(u"Unexpected file format.", MB_OK | MB_ICONERROR);
+        return;
+    }
+    m_listButtons.ResetContent();
+    m_aButtons.RemoveAll();
+    for (int i = 0; i < data.GetSize(); ++i) {
+        m_aButtons.Add(data[i].ToMenuItem());
+        m_listButtons.AddString(data[i].m_strText);
+    }
+    m_listButtons.SetCurSel(-1);
+}

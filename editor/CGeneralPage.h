@@ -1,0 +1,37 @@
+// The General page: the bar's buttons, one list line per button, with Add,
+// Edit, Remove, Copy, Paste, Move Up and Move Down. It works on its own copy
+// of the buttons; the sheet's OK writes them back.
+#pragma once
+
+#include "core/MenuItem.h"
+#include "core/SiteTree.h"
+#include "platform/CListBox.h"
+#include "platform/CPropertyPage.h"
+
+class CGeneralPage : public CPropertyPage {
+public:
+    CGeneralPage();
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // Enables Paste while the clipboard offers the menu data format.
+    void UpdatePasteButton();
+
+    CListBox m_listButtons;
+    CMenuItemArray m_aButtons;
+    CSiteTree* m_pSiteTree = nullptr;
+
+protected:
+    bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
+
+private:
+    void OnAdd();
+    void OnEdit();
+    void OnRemove();
+    void OnCopy();
+    void OnPaste();
+    void OnMoveUp();
+    void OnMoveDown();
+};

@@ -1,0 +1,233 @@
+#include "editor/CMenuItemDialog.h"
+
+#include "editor/CSelectPageDialog.h"
+#include "platform/CDataExchange.h"
+#include "platform/CFileDialog.h"
+#include "platform/CStatic.h"
+#include "resources/DialogTemplates.h"
+
+namespace {
+
+constexpr int kTemplateId = 31814;
+constexpr int kTextEdit = 142;
+constexpr int kIconCombo = 5065;
+constexpr int kKindList = 148;
+constexpr int kUrlLabel = 5051;
+constexpr int kUrlCombo = 5040;
+constexpr int kPageEdit = 434;
+constexpr int kFileEdit = 127;
+constexpr int kSpecialPageList = 692;
+constexpr int kSelectButton = 192;
+constexpr int kBrowseButton = 128;
+constexpr int kBookmarkList = 265;
+constexpr int kTargetList = 689;
+constexpr int kValueCombo = 5018;
+
+} // namespace
+
+const NotificationEntry<CMenuItemDialog> CMenuItemDialog::kNotifications[] = {
+    OnCommandEntry(kTextEdit, EN_CHANGE, &CMenuItemDialog::OnChangeText),
+    OnCommandEntry(kKindList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeKind),
+    OnCommandEntry(kTargetList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeTarget),
+    OnCommandEntry(kBookmarkList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeBookmark),
+    OnCommandEntry(kSpecialPageList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeSpecialPage),
+    OnCommandEntry(kIconCombo, CBN_SELCHANGE, &CMenuItemDialog::OnChangeIcon),
+    OnCommandEntry(kSelectButton, BN_CLICKED, &CMenuItemDialog::OnSelect),
+    OnCommandEntry(kBrowseButton, BN_CLICKED, &CMenuItemDialog::OnBrowse),
+};
+
+CMenuItemDialog::CMenuItemDialog(CWnd* parent)
+    : CDialog(ModuleDialogTemplate(kTemplateId), parent) {}
+
+bool CMenuItemDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+    if (m_bLoading)
+        return false;
+    return DispatchNotification<CMenuItemDialog>(*this, kNotifications, id, code, header, result);
+}
+
+void CMenuItemDialog::DoDataExchange(CDataExchange* dx) {
+    const bool loading = !dx->m_bSaveAndValidate;
+    m_bLoading = loading;
+    DDX_Control(dx, kIconCombo, m_comboIcon);
+    DDX_Control(dx, kBookmarkList, m_comboBookmark);
+    DDX_Text(dx, kTextEdit, m_strText);
+    DDX_Text(dx, kPageEdit, m_strPageName);
+    DDX_CBString(dx, kValueCombo, m_strTarget);
+    DDX_CBString(dx, kUrlCombo, m_strURL);
+    DDX_CBIndex(dx, kKindList, m_nLinkKind);
+    DDX_Control(dx, kUrlCombo, m_comboURL);
+    DDX_Control(dx, kTargetList, m_comboTarget);
+    DDX_CBIndex(dx, kTargetList, m_nTargetKind);
+    DDX_Text(dx, kFileEdit, m_strFileName);
+    DDX_CBIndex(dx, kSpecialPageList, m_nSpecialPage);
+    // The bookmark list shows the model's list; its entries are found by text,
+    // so the list's own sorting cannot shift them.
+    if (loading) {
+        ShowBookmarks();
+    } else {
+        const int selected = m_comboBookmark.GetCurSel();
+        m_nBookmark = -1;
+        if (selected >= 0) {
+            const CString name = m_comboBookmark.GetLBText(selected);
+            for (std::size_t i = 0; i < m_aBookmarks.size(); ++i) {
+                if (m_aBookmarks[i] == name)
+                    m_nBookmark = static_cast<int>(i);
+            }
+        }
+    }
+    m_bLoading = false;
+}
+
+void CMenuItemDialog::ShowBookmarks() {
+    bool same = m_comboBookmark.GetCount() == static_cast<int>(m_aBookmarks.size());
+    for (int i = 0; same && i < m_comboBookmark.GetCount(); ++i)
+        same = m_comboBookmark.GetLBText(i) == m_aBookmarks[static_cast<std::size_t>(i)];
+    if (!same) {
+        m_comboBookmark.ResetContent();
+        for (const CString& name : m_aBookmarks)
+            m_comboBookmark.AddString(name);
+    }
+    if (m_nBookmark < 0) {
+        m_comboBookmark.SetCurSel(-1);
+        return;
+    }
+    m_comboBookmark.SetCurSel(
+        m_comboBookmark.FindStringExact(-1, m_aBookmarks[static_cast<std::size_t>(m_nBookmark)]));
+}
+
+BOOL CMenuItemDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The link kinds this system offers, the special pages among them.
+    auto& kinds = *static_cast<CComboBox*>(GetDlgItem(kKindList));
+    if (kinds.GetCount() < static_cast<int>(kLinkKindTexts.size())) {
+        kinds.ResetContent();
+        for (const char16_t* text : kLinkKindTexts)
+            kinds.AddString(text);
+    }
+    m_comboURL.LoadHistory(u"URL_History");
+    Open();
+    if (!m_bAddMode)
+        SetWindowText(u"Edit Menu Item");
+
+    m_comboIcon.SetItemHeight(-1, kinds.GetItemHeight(-1));
+    m_comboIcon.SetRedraw(0);
+    FillIconEntries(m_comboIcon);
+    m_comboIcon.SetRedraw(1);
+    if (m_strIcon.IsEmpty() || m_comboIcon.SelectString(0, m_strIcon) == CB_ERR)
+        m_comboIcon.SetCurSel(0);
+
+    UpdateData(0);
+    ShowControls();
+    UpdateOkButton();
+    return 1;
+}
+
+void CMenuItemDialog::ShowControls() {
+    const CLinkControlState& c = Controls();
+    GetDlgItem(kUrlLabel)->SetWindowText(c.m_strUrlLabel);
+    const auto show = [this](int id, bool shown) {
+        GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    };
+    show(kUrlCombo, c.m_bUrlShown);
+    show(kPageEdit, c.m_bPageShown);
+    show(kSelectButton, c.m_bPageShown);
+    show(kFileEdit, c.m_bFileShown);
+    show(kBrowseButton, c.m_bFileShown);
+    show(kSpecialPageList, c.m_bSpecialShown);
+    GetDlgItem(kTargetList)->EnableWindow(c.m_bTargetEnabled);
+    GetDlgItem(kValueCombo)->EnableWindow(c.m_bValueEnabled);
+    GetDlgItem(kBookmarkList)->EnableWindow(c.m_bBookmarkEnabled);
+}
+
+void CMenuItemDialog::MoveFocus() {
+    int id = 0;
+    switch (Focus()) {
+    case LinkFocus::Unchanged:
+        return;
+    case LinkFocus::UrlField:
+        id = kUrlCombo;
+        break;
+    case LinkFocus::SelectButton:
+        id = kSelectButton;
+        break;
+    case LinkFocus::FileField:
+        id = kFileEdit;
+        break;
+    case LinkFocus::SpecialPageList:
+        id = kSpecialPageList;
+        break;
+    }
+    GotoDlgCtrl(GetDlgItem(id));
+}
+
+void CMenuItemDialog::UpdateOkButton() {
+    UpdateData(1);
+    GetDlgItem(IDOK)->EnableWindow(IsOkEnabled());
+}
+
+void CMenuItemDialog::OnChangeText() {
+    UpdateOkButton();
+}
+
+void CMenuItemDialog::OnChangeKind() {
+    UpdateData(1);
+    ChangeKind(m_nLinkKind);
+    UpdateData(0);
+    ShowControls();
+    MoveFocus();
+}
+
+void CMenuItemDialog::OnChangeTarget() {
+    UpdateData(1);
+    ChangeTarget(m_nTargetKind);
+    UpdateData(0);
+    ShowControls();
+}
+
+void CMenuItemDialog::OnChangeBookmark() {
+    if (m_comboBookmark.GetCurSel() < 0)
+        return;
+    UpdateData(1);
+    ChooseBookmark(m_nBookmark);
+    UpdateData(0);
+}
+
+void CMenuItemDialog::OnChangeSpecialPage() {
+    UpdateData(1);
+    ChooseSpecialPage(m_nSpecialPage);
+    UpdateData(0);
+}
+
+void CMenuItemDialog::OnChangeIcon() {
+    const int selected = m_comboIcon.GetCurSel();
+    m_strIcon = selected > 0 ? m_comboIcon.GetLBText(selected) : CString();
+}
+
+void CMenuItemDialog::OnSelect() {
+    UpdateData(1);
+    CSelectPageDialog dialog(this);
+    dialog.m_pSiteTree = m_pSiteTree;
+    dialog.m_strSelectName = m_strPageName;
+    if (dialog.DoModal() != IDOK)
+        return;
+    ApplyChosenPage(dialog.m_pSelectedNode);
+    UpdateData(0);
+}
+
+void CMenuItemDialog::OnBrowse() {
+    CFileDialog dialog(1, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       u"All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    UpdateData(1);
+    ApplyChosenFile(dialog.GetPathName());
+    UpdateData(0);
+}
+
+void CMenuItemDialog::OnOK() {
+    UpdateData(1);
+    m_comboURL.AddToHistory();
+    Commit();
+    UpdateData(0);
+    CDialog::OnOK();
+}

@@ -1,0 +1,40 @@
+// The Style page of the property sheet: the bar's font, appearance, spacing
+// and offsets, the mobile menu, the fifteen colours and the paddings and radii
+// of the main and the drop-down menu. It works on its own copies of the
+// settings (CStyleSettings); the sheet's owner copies them in before the
+// sheet runs and back when it ends with OK.
+#pragma once
+
+#include "editor/CColorPicker.h"
+#include "editor/CFontComboBox.h"
+#include "editor/StyleSettings.h"
+#include "platform/CComboBox.h"
+#include "platform/CObject.h"
+#include "platform/CPropertyPage.h"
+#include "platform/CSpinButtonCtrl.h"
+
+#include <array>
+
+class CStylePage : public CPropertyPage, public CStyleSettings, public CObject {
+    DECLARE_DYNCREATE(CStylePage)
+
+public:
+    CStylePage();
+    ~CStylePage() override;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    // The sheet's Help opens the manual, as on the General page.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    void OnSelChangeFont();
+    void OnSelChangeSize();
+
+    CFontComboBox m_cbFont;
+    CComboBox m_cbSize;
+    std::array<CColorPicker, 15> m_pickers;
+    std::array<CSpinButtonCtrl, 14> m_spins;
+
+protected:
+    bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
+};

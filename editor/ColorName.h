@@ -1,0 +1,9 @@
+// How a colour reads out: the accessible value of a colour picker.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+// "transparent" for the transparent value, the name of the first named colour
+// with that value ("Magenta", "Sea Shell"), else "#RRGGBB" in upper-case hex.
+CString GetColorName(COLORREF color);

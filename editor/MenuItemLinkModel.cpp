@@ -1,0 +1,249 @@
+#include "editor/MenuItemLinkModel.h"
+
+#include "core/SiteNode.h"
+#include "core/SiteTree.h"
+#include "editor/SiteSearch.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Contains(const CString& text, std::u16string_view part) {
+    return text.Find(part) >= 0;
+}
+
+// The order of a sorted list box: without regard to case, then by the exact text.
+bool SortsBefore(const CString& a, const CString& b) {
+    const int order = a.CompareNoCase(b.view());
+    return order != 0 ? order < 0 : a < b;
+}
+
+} // namespace
+
+void CMenuItemLinkModel::Open() {
+    m_pCurrentPage = m_pSiteTree ? FindCurrentPage(*m_pSiteTree) : nullptr;
+    FillBookmarks(m_pCurrentPage);
+
+    // The target list shows the stored target's entry; the target itself stays as stored.
+    if (m_strTarget.IsEmpty() || m_strTarget.CompareNoCase(u"_self") == 0)
+        m_nTargetKind = 0;
+    else if (m_strTarget.CompareNoCase(u"_blank") == 0)
+        m_nTargetKind = 1;
+    else
+        m_nTargetKind = 2;
+
+    RecogniseLink();
+    // An item without a link opens ready for choosing a page.
+    if (m_strURL.IsEmpty())
+        ChangeKind(static_cast<int>(LinkKind::Page));
+    UpdateValueBox();
+    m_focus = LinkFocus::Unchanged;
+}
+
+void CMenuItemLinkModel::RecogniseLink() {
+    const int colon = m_strURL.Find(u':');
+    if (colon < 0) {
+        if (!RecognisePageLink()) {
+            m_nLinkKind = static_cast<int>(LinkKind::WebAddress);
+            ShowKind(LinkKind::WebAddress);
+        }
+        return;
+    }
+    CString scheme = m_strURL.Left(colon);
+    scheme.MakeLower();
+    if (scheme == u"mailto") {
+        m_nLinkKind = static_cast<int>(LinkKind::Email);
+        ShowKind(LinkKind::Email);
+    } else if (scheme == u"file") {
+        m_nLinkKind = static_cast<int>(LinkKind::File);
+        ShowKind(LinkKind::File);
+        const int prefix = m_strURL.Find(u"file://");
+        if (prefix >= 0)
+            m_strFileName = m_strURL.Mid(prefix + 7);
+    } else if (scheme == u"smartlink") {
+        // The link is kept as stored; the list shows its entry only when the
+        // link is one of the table's exactly, letter case included.
+        m_nLinkKind = static_cast<int>(LinkKind::SpecialPage);
+        ShowKind(LinkKind::SpecialPage);
+        m_nSpecialPage = -1;
+        for (std::size_t i = 0; i < kSpecialPages.size(); ++i) {
+            if (m_strURL == kSpecialPages[i].m_pszLink)
+                m_nSpecialPage = static_cast<int>(i);
+        }
+    } else {
+        m_nLinkKind = static_cast<int>(LinkKind::WebAddress);
+        ShowKind(LinkKind::WebAddress);
+    }
+}
+
+bool CMenuItemLinkModel::RecognisePageLink() {
+    CSiteNode* page = nullptr;
+    if (Contains(m_strURL, u"./")) {
+        // "./lamps.html" names the page "lamps".
+        CString name = m_strURL.Mid(m_strURL.ReverseFind(u'/') + 1);
+        const int dot = name.ReverseFind(u'.');
+        if (dot >= 0)
+            name = name.Left(dot);
+        page = m_pSiteTree ? FindNodeByName(*m_pSiteTree, name) : nullptr;
+        // A page that is gone leaves the whole link to the web address field,
+        // whatever bookmark it names.
+        if (!page)
+            return false;
+        m_strPageName = name;
+        FillBookmarks(page);
+    }
+    const int hash = m_strURL.Find(u'#');
+    if (hash >= 0) {
+        const int bookmark = FindBookmark(m_strURL.Mid(hash + 1));
+        if (bookmark < 0)
+            return false;
+        m_nBookmark = bookmark;
+    } else if (!page) {
+        return false;
+    }
+    m_nLinkKind = static_cast<int>(LinkKind::Page);
+    ShowKind(LinkKind::Page);
+    if (!page)
+        m_strPageName = kNoPageChosen; // a bookmark of the page being edited
+    return true;
+}
+
+void CMenuItemLinkModel::ChangeKind(int kind) {
+    if (kind < 0 || kind > static_cast<int>(LinkKind::SpecialPage))
+        return;
+    m_nLinkKind = kind;
+    switch (static_cast<LinkKind>(kind)) {
+    case LinkKind::WebAddress:
+        // A page link stays, so that it can be edited as an address.
+        if (!Contains(m_strURL, u"./"))
+            m_strURL = u"http://";
+        m_focus = LinkFocus::UrlField;
+        break;
+    case LinkKind::Page:
+        m_strURL.Empty();
+        m_strPageName = kNoPageChosen;
+        m_focus = LinkFocus::SelectButton;
+        break;
+    case LinkKind::Email:
+        m_strURL = u"mailto:";
+        m_strTarget.Empty();
+        m_nTargetKind = 0;
+        m_focus = LinkFocus::UrlField;
+        break;
+    case LinkKind::File:
+        m_strURL = u"file://";
+        m_strTarget.Empty();
+        m_nTargetKind = 0;
+        m_focus = LinkFocus::FileField;
+        break;
+    case LinkKind::SpecialPage:
+        if (m_nSpecialPage < 0 || m_nSpecialPage >= static_cast<int>(kSpecialPages.size()))
+            m_nSpecialPage = 0;
+        m_strURL = kSpecialPages[static_cast<std::size_t>(m_nSpecialPage)].m_pszLink;
+        m_focus = LinkFocus::SpecialPageList;
+        break;
+    }
+    ShowKind(static_cast<LinkKind>(kind));
+    SelectEmptyBookmark();
+    UpdateValueBox();
+}
+
+void CMenuItemLinkModel::ShowKind(LinkKind kind) {
+    CLinkControlState& c = m_controls;
+    c.m_bUrlShown = kind == LinkKind::WebAddress || kind == LinkKind::Email;
+    c.m_bPageShown = kind == LinkKind::Page;
+    c.m_bFileShown = kind == LinkKind::File;
+    c.m_bSpecialShown = kind == LinkKind::SpecialPage;
+    c.m_bTargetEnabled = kind != LinkKind::Email;
+    c.m_bBookmarkEnabled = kind == LinkKind::Page;
+    switch (kind) {
+    case LinkKind::WebAddress:
+        c.m_strUrlLabel = u"&URL:";
+        break;
+    case LinkKind::Page:
+        c.m_strUrlLabel = u"&Page:";
+        break;
+    case LinkKind::Email:
+        c.m_strUrlLabel = u"T&o:";
+        break;
+    case LinkKind::File:
+        c.m_strUrlLabel = u"Filename:";
+        break;
+    case LinkKind::SpecialPage:
+        c.m_strUrlLabel = u"Type:";
+        break;
+    }
+}
+
+void CMenuItemLinkModel::ChangeTarget(int index) {
+    if (index < 0 || index > 2)
+        return;
+    static constexpr const char16_t* kStored[] = {u"_self", u"_blank", u""};
+    m_nTargetKind = index;
+    m_strTarget = kStored[index];
+    UpdateValueBox();
+}
+
+void CMenuItemLinkModel::ChooseBookmark(int index) {
+    if (index < 0 || index >= static_cast<int>(m_aBookmarks.size()))
+        return;
+    m_nBookmark = index;
+    const CString& name = m_aBookmarks[static_cast<std::size_t>(index)];
+    const int hash = m_strURL.Find(u'#');
+    if (name.IsEmpty()) {
+        if (hash >= 0)
+            m_strURL = m_strURL.Left(hash);
+    } else if (Kind() == LinkKind::Page) {
+        m_strURL = (hash >= 0 ? m_strURL.Left(hash) : m_strURL) + u'#' + name;
+    }
+}
+
+void CMenuItemLinkModel::ChooseSpecialPage(int index) {
+    if (Kind() != LinkKind::SpecialPage || index < 0 ||
+        index >= static_cast<int>(kSpecialPages.size()))
+        return;
+    m_nSpecialPage = index;
+    m_strURL = kSpecialPages[static_cast<std::size_t>(index)].m_pszLink;
+}
+
+void CMenuItemLinkModel::ApplyChosenPage(CSiteNode* node) {
+    if (node) {
+        m_strPageName = node->GetAttribute(u"name");
+        m_strURL = node->GetAttribute(u"url");
+        FillBookmarks(node);
+    }
+    m_nLinkKind = static_cast<int>(LinkKind::Page);
+    SelectEmptyBookmark();
+}
+
+void CMenuItemLinkModel::Commit() {
+    if (Kind() == LinkKind::File)
+        m_strURL = CString(u"file://") + m_strFileName;
+}
+
+void CMenuItemLinkModel::FillBookmarks(CSiteNode* node) {
+    if (!node)
+        node = m_pCurrentPage;
+    if (!node)
+        return;
+    m_aBookmarks.assign(1, CString());
+    for (const CSiteNode* child : node->m_listChildren) {
+        if (IsElement(*child, u"bookmark"))
+            m_aBookmarks.push_back(child->GetAttribute(u"name"));
+    }
+    std::stable_sort(m_aBookmarks.begin(), m_aBookmarks.end(), SortsBefore);
+    m_nBookmark = -1;
+}
+
+void CMenuItemLinkModel::SelectEmptyBookmark() {
+    // The empty entry sorts first; without a list nothing can be selected.
+    m_nBookmark = m_aBookmarks.empty() ? -1 : 0;
+}
+
+int CMenuItemLinkModel::FindBookmark(const CString& name) const {
+    for (std::size_t i = 0; i < m_aBookmarks.size(); ++i) {
+        if (m_aBookmarks[i].CompareNoCase(name.view()) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

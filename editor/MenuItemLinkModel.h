@@ -1,0 +1,120 @@
+// What the menu item link dialog knows without its widgets: how a stored link
+// is recognised as one of the link kinds when the dialog opens, how each
+// choice in the dialog changes the link, the target and the bookmark list,
+// and which of the dialog's controls are shown and enabled for each kind.
+// The dialog moves its controls' values into these members, calls one
+// operation and writes the members and the control state back.
+#pragma once
+
+#include "editor/PageTreeModel.h"
+#include "platform/CString.h"
+
+#include <array>
+#include <vector>
+
+class CSiteNode;
+class CSiteTree;
+
+// The entries of the "Link To:" list, in list order.
+enum class LinkKind : int { WebAddress = 0, Page = 1, Email = 2, File = 3, SpecialPage = 4 };
+
+struct CSpecialPage {
+    const char16_t* m_pszText; // the entry of the special-page list
+    const char16_t* m_pszLink; // the stored link
+};
+
+// The special pages, in the order of their list; the list's index is m_nSpecialPage.
+inline constexpr std::array<CSpecialPage, 8> kSpecialPages{{
+    {u"Parent Page", u"smartlink://parent"},
+    {u"Child Page", u"smartlink://child"},
+    {u"Next Page", u"smartlink://next"},
+    {u"Previous Page ", u"smartlink://previous"},
+    {u"Back", u"smartlink://back"},
+    {u"Close the current browser window", u"smartlink://close"},
+    {u"Print the current page", u"smartlink://print"},
+    {u"Reload Page", u"smartlink://reload"},
+}};
+
+inline constexpr std::array<const char16_t*, 5> kLinkKindTexts{
+    u"External web address", u"Page in this project", u"Email address", u"File", u"Special page"};
+inline constexpr std::array<const char16_t*, 3> kTargetKindTexts{
+    u"Open in the same browser window", u"Open in a new browser window",
+    u"Open in another window or frame"};
+inline constexpr std::array<const char16_t*, 4> kTargetValues{u"_blank", u"_self", u"_parent",
+                                                              u"_top"};
+
+// Which controls the current kind shows and enables.
+struct CLinkControlState {
+    CString m_strUrlLabel = u"&URL:"; // the label before the link field
+    bool m_bUrlShown = true;          // the URL history field
+    bool m_bPageShown = false;        // the page name field and Select...
+    bool m_bFileShown = false;        // the file field and Browse...
+    bool m_bSpecialShown = false;     // the special-page list
+    bool m_bTargetEnabled = true;     // the target list
+    bool m_bValueEnabled = false;     // the target value box
+    bool m_bBookmarkEnabled = false;  // the bookmark list
+};
+
+// The control that takes the focus after the kind changes.
+enum class LinkFocus { Unchanged, UrlField, SelectButton, FileField, SpecialPageList };
+
+class CMenuItemLinkModel {
+public:
+    // Finds the current page, fills the bookmarks, recognises the link and
+    // sets up the controls for its kind, as the dialog does when it opens.
+    void Open();
+
+    // The user chose another entry of the "Link To:" list.
+    void ChangeKind(int kind);
+    // The user chose an entry of the target list.
+    void ChangeTarget(int index);
+    // The user chose the bookmark at `index` of m_aBookmarks (-1: none).
+    void ChooseBookmark(int index);
+    // The user chose an entry of the special-page list.
+    void ChooseSpecialPage(int index);
+    // The page selection dialog ended with OK, with the chosen node or null.
+    void ApplyChosenPage(CSiteNode* node);
+    // The file dialog ended with OK with this full path name.
+    void ApplyChosenFile(const CString& path) { m_strFileName = path; }
+
+    // OK is offered exactly while the item has a text.
+    bool IsOkEnabled() const { return !m_strText.IsEmpty(); }
+    // Composes the stored link from the fields of the chosen kind; runs after
+    // the URL field's text was offered to the history.
+    void Commit();
+
+    LinkKind Kind() const { return static_cast<LinkKind>(m_nLinkKind); }
+    const CLinkControlState& Controls() const { return m_controls; }
+    LinkFocus Focus() const { return m_focus; }
+
+    // Empties the bookmark list and fills it with an empty entry and the
+    // names of the node's bookmarks, sorted; a null node means the current
+    // page, and without a current page the list stays as it is.
+    void FillBookmarks(CSiteNode* node);
+
+    // The dialog's fields, exchanged with its controls.
+    CSiteTree* m_pSiteTree = nullptr;
+    CSiteNode* m_pCurrentPage = nullptr;
+    CString m_strText;
+    CString m_strURL;
+    CString m_strPageName;
+    int m_nLinkKind = 0;
+    CString m_strTarget;
+    CString m_strFileName;
+    int m_nTargetKind = -1;
+    int m_nSpecialPage = 0;
+    std::vector<CString> m_aBookmarks; // the bookmark list, in its sorted order
+    int m_nBookmark = -1;              // its selected entry, -1 for none
+
+private:
+    void RecogniseLink();
+    // Tries the link without a colon as a page or bookmark link.
+    bool RecognisePageLink();
+    void ShowKind(LinkKind kind);
+    void SelectEmptyBookmark();
+    void UpdateValueBox() { m_controls.m_bValueEnabled = m_nTargetKind == 2; }
+    int FindBookmark(const CString& name) const;
+
+    CLinkControlState m_controls;
+    LinkFocus m_focus = LinkFocus::Unchanged;
+};

@@ -1,0 +1,141 @@
+#include "editor/StyleSettings.h"
+
+#include "core/CorvidaExtension.h"
+
+#include <algorithm>
+
+// Every setting the page holds, by name: the object and the page name them alike.
+#define LUMIVEX_STYLE_SETTINGS(X)                                                                  \
+    X(m_strFontName)                                                                               \
+    X(m_nFontSize)                                                                                 \
+    X(m_nReserved1)                                                                                \
+    X(m_nFontStyle)                                                                                \
+    X(m_nTextAlign)                                                                                \
+    X(m_nMobileIconPosition)                                                                       \
+    X(m_strMobileTitle)                                                                            \
+    X(m_nMaxHeight)                                                                                \
+    X(m_nFullWidth)                                                                                \
+    X(m_nArrowOffset)                                                                              \
+    X(m_nIconOffset)                                                                               \
+    X(m_nSpacing)                                                                                  \
+    X(m_nBorderRadius)                                                                             \
+    X(m_nSubBorderRadius)                                                                          \
+    X(m_nAppearance)                                                                               \
+    X(m_nBreakpoint)                                                                               \
+    X(m_nPaddingTop)                                                                               \
+    X(m_nPaddingBottom)                                                                            \
+    X(m_nPaddingLeft)                                                                              \
+    X(m_nPaddingRight)                                                                             \
+    X(m_nSubPaddingTop)                                                                            \
+    X(m_nSubPaddingBottom)                                                                         \
+    X(m_nSubPaddingLeft)                                                                           \
+    X(m_nSubPaddingRight)                                                                          \
+    X(m_crText)                                                                                    \
+    X(m_crTextHover)                                                                               \
+    X(m_crTextActive)                                                                              \
+    X(m_crBackground)                                                                              \
+    X(m_crBackgroundHover)                                                                         \
+    X(m_crBackgroundActive)                                                                        \
+    X(m_crBorder)                                                                                  \
+    X(m_crBorderHover)                                                                             \
+    X(m_crBorderActive)                                                                            \
+    X(m_crSubText)                                                                                 \
+    X(m_crSubBackground)                                                                           \
+    X(m_crSubTextHover)                                                                            \
+    X(m_crSubBackgroundHover)                                                                      \
+    X(m_crSubBorder)                                                                               \
+    X(m_crSubShadow)
+
+void CStyleSettings::LoadFrom(const CCorvidaExtension& bar) {
+#define LUMIVEX_LOAD(name) name = bar.name;
+    LUMIVEX_STYLE_SETTINGS(LUMIVEX_LOAD)
+#undef LUMIVEX_LOAD
+}
+
+void CStyleSettings::StoreTo(CCorvidaExtension& bar) const {
+#define LUMIVEX_STORE(name) bar.name = name;
+    LUMIVEX_STYLE_SETTINGS(LUMIVEX_STORE)
+#undef LUMIVEX_STORE
+}
+
+namespace {
+
+using S = CStyleSettings;
+
+constexpr StyleIntegerBox kIntegerBoxes[] = {
+    {5080, 5081, 0, 99, &S::m_nIconOffset},       // "Icon offset:"
+    {5082, 5083, 0, 99, &S::m_nSpacing},          // "Spacing:"
+    {5063, 0, 0, 0, &S::m_nBreakpoint},           // "Breakpoint:", no up-down control
+    {5067, 5068, 0, 9999, &S::m_nMaxHeight},      // "Max-height:"
+    {5058, 5059, 0, 99, &S::m_nPaddingLeft},      // main menu
+    {5062, 5064, 0, 99, &S::m_nPaddingRight},     //
+    {5070, 5071, 0, 99, &S::m_nArrowOffset},      //
+    {5060, 5061, 0, 99, &S::m_nPaddingTop},       //
+    {5065, 5066, 0, 99, &S::m_nPaddingBottom},    //
+    {5084, 5085, 0, 99, &S::m_nBorderRadius},     //
+    {5072, 5073, 0, 99, &S::m_nSubPaddingLeft},   // drop-down menu
+    {5074, 5075, 0, 99, &S::m_nSubPaddingRight},  //
+    {5076, 5077, 0, 99, &S::m_nSubPaddingTop},    //
+    {5078, 5079, 0, 99, &S::m_nSubPaddingBottom}, //
+    {5086, 5087, 0, 99, &S::m_nSubBorderRadius},  //
+};
+
+constexpr StyleIndexList kIndexLists[] = {
+    {276, &S::m_nFontStyle},           // "Style:"
+    {5044, &S::m_nTextAlign},          // "Text alignment:"
+    {5046, &S::m_nFullWidth},          // "Full width:"
+    {148, &S::m_nAppearance},          // "Appearance:"
+    {5045, &S::m_nMobileIconPosition}, // "Icon position:"
+};
+
+constexpr StyleColorPicker kColorPickers[] = {
+    {153, &S::m_crBackground, true},
+    {150, &S::m_crBackgroundHover, true},
+    {160, &S::m_crBackgroundActive, true},
+    {149, &S::m_crText, false},
+    {151, &S::m_crTextHover, false},
+    {162, &S::m_crTextActive, false},
+    {154, &S::m_crBorder, false},
+    {159, &S::m_crBorderHover, false},
+    {163, &S::m_crBorderActive, false},
+    {155, &S::m_crSubBackground, true},
+    {152, &S::m_crSubText, false},
+    {156, &S::m_crSubBorder, false},
+    {158, &S::m_crSubBackgroundHover, true},
+    {157, &S::m_crSubTextHover, false},
+    {161, &S::m_crSubShadow, true},
+};
+
+} // namespace
+
+std::span<const StyleIntegerBox> StyleIntegerBoxes() {
+    return kIntegerBoxes;
+}
+
+std::span<const StyleIndexList> StyleIndexLists() {
+    return kIndexLists;
+}
+
+std::span<const StyleColorPicker> StyleColorPickers() {
+    return kColorPickers;
+}
+
+int FindEntryWithPrefix(std::span<const CString> entries, const CString& prefix) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CString& entry = entries[i];
+        if (entry.GetLength() >= prefix.GetLength() &&
+            entry.Left(prefix.GetLength()).CompareNoCase(prefix.view()) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FontEntryFor(std::span<const CString> entries, const CString& faceName) {
+    const int entry = FindEntryWithPrefix(entries, faceName);
+    return entry >= 0 ? entry : FindEntryWithPrefix(entries, CString(u"Arial"));
+}
+
+int SizeEntryFor(int points) {
+    const auto* found = std::find(kFontSizes.begin(), kFontSizes.end(), points);
+    return found == kFontSizes.end() ? -1 : static_cast<int>(found - kFontSizes.begin());
+}

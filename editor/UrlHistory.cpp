@@ -1,0 +1,71 @@
+#include "editor/UrlHistory.h"
+
+#include "platform/HostProfile.h"
+
+#include <array>
+
+namespace {
+
+// Room for one value's text, its terminator included.
+constexpr int kValueRoom = 260;
+
+CString ValueName(const CString& section, int index) {
+    return section + CString(FromUtf8(std::to_string(index)));
+}
+
+} // namespace
+
+void CUrlHistory::LoadHistory(const CString& section) {
+    if (m_regKey.Create(RegistryRoot::CurrentUser, HostSettingsPath(section),
+                        RegistryAccess::AllAccess) != ERROR_SUCCESS)
+        return;
+    m_strSection = section;
+    for (int i = 0;; ++i) {
+        std::array<char16_t, kValueRoom> buffer{};
+        auto bytes = static_cast<ULONG>(sizeof buffer);
+        if (m_regKey.QueryStringValue(ValueName(section, i), buffer.data(), &bytes) !=
+                ERROR_SUCCESS ||
+            buffer[0] == u'\0')
+            break;
+        const CString text(buffer.data());
+        CHistoryEntry entry;
+        const int bar = text.Find(u'|');
+        if (bar < 0) {
+            entry.m_strText = text;
+        } else {
+            entry.m_strText = text.Left(bar);
+            const int end = text.Find(u'|', bar + 1);
+            entry.m_strName = end < 0 ? text.Mid(bar + 1) : text.Mid(bar + 1, end - bar - 1);
+        }
+        m_aEntries.push_back(std::move(entry));
+    }
+}
+
+int CUrlHistory::AddToHistory(const CString& editText) {
+    CString candidate = editText;
+    candidate.Trim();
+    if (candidate.IsEmpty() || candidate.Find(u"./") >= 0 || candidate == u"http://")
+        return -1;
+    int index = -1;
+    for (std::size_t i = 0; i < m_aEntries.size(); ++i) {
+        if (m_aEntries[i].m_strText.CompareNoCase(candidate.view()) == 0) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index < 0) {
+        if (static_cast<int>(m_aEntries.size()) >= m_nMaxEntries && !m_aEntries.empty())
+            m_aEntries.erase(m_aEntries.begin());
+        m_aEntries.push_back({candidate, CString()});
+        index = static_cast<int>(m_aEntries.size()) - 1;
+    }
+    SaveHistory();
+    return index;
+}
+
+void CUrlHistory::SaveHistory() {
+    for (std::size_t i = 0; i < m_aEntries.size(); ++i) {
+        m_regKey.SetStringValue(ValueName(m_strSection, static_cast<int>(i)),
+                                m_aEntries[i].m_strText + u'|' + m_aEntries[i].m_strName);
+    }
+}

@@ -1,0 +1,72 @@
+// Imports arbitrary bytes as the JSON form of a bar, as `lumivex import` does:
+// parse, turn into archive bytes over the defaults, load them into a bar. The
+// parse must agree with the library's own parser (the same value, or the same
+// error), import may refuse only with its own errors, and whatever it accepts
+// must load into the module and store back to the same bytes.
+#include "core/CorvidaExtension.h"
+#include "host/BarJson.h"
+#include "platform/CArchive.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::uint8_t> Store(CCorvidaExtension& bar) {
+    CArchive ar;
+    bar.Serialize(ar);
+    return ar.GetStoredBytes();
+}
+
+const BarJson& Defaults() {
+    static const BarJson defaults = [] {
+        CCorvidaExtension fresh;
+        return BarBytesToJson(Store(fresh));
+    }();
+    return defaults;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    std::optional<BarJson> json;
+    std::string error;
+    try {
+        json = ParseBarJson(bytes);
+    } catch (const BarJson::exception& e) {
+        error = e.what();
+    }
+    try {
+        const BarJson expected = BarJson::parse(bytes.begin(), bytes.end());
+        if (!json || *json != expected || json->dump() != expected.dump())
+            __builtin_trap();
+    } catch (const BarJson::exception& e) {
+        if (json || error != e.what())
+            __builtin_trap();
+    }
+    if (!json)
+        return 0;
+
+    std::vector<std::uint8_t> archive;
+    try {
+        archive = BarJsonToBytes(*json, Defaults());
+    } catch (const BarJsonError&) {
+        return 0; // a JSON text that cannot be a bar
+    }
+    CCorvidaExtension bar;
+    CArchive in(archive);
+    try {
+        bar.Serialize(in);
+    } catch (const CArchiveException&) {
+        return 0; // refused by the module, as import reports it
+    }
+    const std::vector<std::uint8_t> stored = Store(bar);
+    CCorvidaExtension again;
+    CArchive reread(stored);
+    again.Serialize(reread);
+    if (reread.GetRemaining() != 0 || Store(again) != stored)
+        __builtin_trap();
+    return 0;
+}

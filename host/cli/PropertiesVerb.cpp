@@ -1,0 +1,76 @@
+#include "host/BarFile.h"
+#include "host/cli/Verbs.h"
+#include "host/publish/SiteStructure.h"
+#include "host/publish/SiteText.h"
+#include "platform/CArchive.h"
+#include "platform/FileIO.h"
+#include "platform/GuiApplication.h"
+#include "platform/WindowHandle.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <iostream>
+#include <optional>
+
+namespace {
+std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& object) {
+    CArchive archive;
+    object.Serialize(archive);
+    return archive.GetStoredBytes();
+}
+
+// The site structure text a site file holds, refused with the file's name
+// when it cannot be read or parsed.
+std::string SiteTextOf(const std::string& file) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(file);
+    } catch (const CFileException& error) {
+        throw SiteFileError(error.what());
+    }
+    try {
+        std::string text = SiteTextFromBytes(bytes);
+        (void)SiteStructure::Parse(text);
+        return text;
+    } catch (const SiteFileError& error) {
+        throw SiteFileError(file + ": " + error.what());
+    }
+}
+} // namespace
+
+void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
+    auto* verb = app.add_subcommand(
+        "properties", "Open the bar's property sheet as the designer does; OK saves the bar.");
+    auto bar = std::make_shared<std::string>();
+    auto site = std::make_shared<std::string>();
+    auto breakpoint = std::make_shared<std::optional<int>>();
+    verb->add_option("BAR", *bar, "bar file to edit")->required();
+    verb->add_option("--site", *site, "site structure file; the pages the links can point to");
+    verb->add_option("--breakpoint", *breakpoint,
+                     "breakpoint (a window width) whose font size the sheet edits");
+    verb->callback([&context, bar, site, breakpoint] {
+        auto object = LoadBarFile(context.module(), *bar);
+        if (!site->empty())
+            object->SetSiteStructure(FromUtf8(SiteTextOf(*site)).GetString());
+        if (*breakpoint)
+            object->LoadBreakpointData(**breakpoint, 0);
+        const std::vector<std::uint8_t> before = StoredBytes(*object);
+
+        // The designer's own window, which the sheet belongs to.
+        EnsureGuiApplication();
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("Corvida - ") + QString::fromStdString(*bar));
+        window.setCentralWidget(new QLabel(QString::fromStdString(*bar)));
+        window.resize(640, 480);
+        window.show();
+        object->Properties(HandleOf(&window));
+
+        if (StoredBytes(*object) == before) {
+            std::cout << "unchanged\n";
+            return;
+        }
+        SaveBarFile(*object, *bar);
+        std::cout << "saved " << *bar << '\n';
+    });
+}

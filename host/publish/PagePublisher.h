@@ -1,0 +1,39 @@
+// `lumivex publish`: publishes one page with one bar, through the module's
+// exported boundary only: hand over the context, rewrite the links, collect
+// the texts and files, replace the placeholder, write the page.
+#pragma once
+
+#include "host/ModuleLoader.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PublishRequest {
+    std::optional<std::filesystem::path> barFile; // none: a new bar with the defaults
+    std::filesystem::path outDir;
+    std::optional<std::filesystem::path> siteFile;   // none: a site of this one page
+    std::optional<std::vector<std::string>> folders; // none: the default table
+    int id = 1;
+    std::vector<int> breakpoints; // narrower than the page width
+    int pageWidth = 1024;
+    std::string title;    // "" for the current page's name
+    std::string bodyHtml; // the page's own content
+    std::filesystem::path nodeModules;
+    bool force = false; // overwrite files in OUTDIR that publish did not write
+};
+
+struct PublishResult {
+    std::filesystem::path page; // OUTDIR/index.html
+    std::vector<std::string> warnings;
+};
+
+inline constexpr const char* kPageFileName = "index.html";
+
+// The text that replaces the placeholder for the object with this id.
+std::string ObjectIdentifier(int id);
+
+// Throws BarFileError, SiteFileError, PublishFolderError, BreakpointError,
+// HostFileError or PublishError; OUTDIR is left as it was then.
+PublishResult PublishPage(const LoadedModule& module, const PublishRequest& request);

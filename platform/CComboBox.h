@@ -1,0 +1,43 @@
+// A combo box of a dialog: a drop-down list (CBS_DROPDOWNLIST) or a drop-down
+// with an edit field (CBS_DROPDOWN). With CBS_SORT, AddString inserts in
+// alphabetical order, ignoring case. With CBS_OWNERDRAWFIXED the control asks
+// its object to measure (MeasureItem) and draw (DrawItem) every entry and the
+// selection field; the field is drawn with ODS_COMBOBOXEDIT.
+#pragma once
+
+#include "platform/CWnd.h"
+
+class CComboBox : public CWnd {
+public:
+    int GetCount() const;
+    // The new entry's index, or CB_ERR.
+    int AddString(const CString& text);
+    int InsertString(int index, const CString& text);
+    int DeleteString(int index);
+    void ResetContent();
+
+    int GetCurSel() const;
+    // Selects the entry; an index out of range (-1 among them) leaves no
+    // entry selected and returns CB_ERR.
+    int SetCurSel(int index);
+    void GetLBText(int index, CString& text) const;
+    CString GetLBText(int index) const;
+    int GetLBTextLen(int index) const;
+
+    // The first entry after `start` (from the top for -1), continued from the
+    // top, that begins with `text`, ignoring case; CB_ERR when none does.
+    int FindString(int start, const CString& text) const;
+    // Likewise for an entry equal to `text`, ignoring case.
+    int FindStringExact(int start, const CString& text) const;
+    // FindString, then selects what it found; returns its index or CB_ERR.
+    int SelectString(int start, const CString& text);
+
+    int SetItemData(int index, DWORD_PTR data);
+    DWORD_PTR GetItemData(int index) const;
+    // The height of the entries (index >= 0) or of the selection field (-1).
+    int SetItemHeight(int index, UINT height);
+    int GetItemHeight(int index) const;
+
+    BOOL GetDroppedState() const;
+    void ShowDropDown(BOOL show = 1);
+};

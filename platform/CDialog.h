@@ -1,0 +1,130 @@
+// A dialog built from a template (see platform/CWnd.h for the whole layer).
+// One table per dialog maps (control id, notification code) to its handler:
+//
+//   bool CMyDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+//       static constexpr NotificationEntry<CMyDialog> kNotifications[] = {
+//           OnCommandEntry(5027, BN_CLICKED, &CMyDialog::OnAdd),
+//           OnNotifyEntry(5059, NM_DBLCLK, &CMyDialog::OnDblClkItems),
+//       };
+//       return DispatchNotification(*this, kNotifications, id, code, header, result);
+//   }
+#pragma once
+
+#include "platform/CWnd.h"
+#include "platform/DialogTemplate.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class CDataExchange;
+
+template <class T> struct NotificationEntry {
+    int id = 0;
+    UINT code = 0;
+    void (T::*command)() = nullptr;
+    void (T::*notify)(NMHDR*, LRESULT*) = nullptr;
+};
+
+template <class T>
+constexpr NotificationEntry<T> OnCommandEntry(int id, UINT code, void (T::*handler)()) {
+    return NotificationEntry<T>{id, code, handler, nullptr};
+}
+
+template <class T>
+constexpr NotificationEntry<T> OnNotifyEntry(int id, UINT code,
+                                             void (T::*handler)(NMHDR*, LRESULT*)) {
+    return NotificationEntry<T>{id, code, nullptr, handler};
+}
+
+// Calls the handler the table gives for (id, code); false when it gives none.
+template <class T>
+bool DispatchNotification(T& self, std::span<const NotificationEntry<T>> table, int id, UINT code,
+                          NMHDR* header, LRESULT* result) {
+    for (const NotificationEntry<T>& entry : table) {
+        if (entry.id != id || entry.code != code)
+            continue;
+        if (entry.command)
+            (self.*entry.command)();
+        else if (entry.notify) {
+            LRESULT ignored = 0;
+            (self.*entry.notify)(header, result ? result : &ignored);
+        }
+        return true;
+    }
+    return false;
+}
+
+template <class T, size_t N>
+bool DispatchNotification(T& self, const NotificationEntry<T> (&table)[N], int id, UINT code,
+                          NMHDR* header, LRESULT* result) {
+    return DispatchNotification(self, std::span<const NotificationEntry<T>>(table), id, code,
+                                header, result);
+}
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Creates the dialog, runs OnInitDialog, runs it modally and destroys it;
+    // IDOK or IDCANCEL (or what EndDialog was given).
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+    bool IsEnded() const { return m_result.has_value(); }
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL UpdateData(BOOL saveAndValidate = 1);
+    virtual void DoDataExchange(CDataExchange*) {}
+
+    // Moves the focus to the next / previous tab stop, or to `control`.
+    void NextDlgCtrl();
+    void PrevDlgCtrl();
+    void GotoDlgCtrl(CWnd* control);
+
+    const DialogTemplate& GetTemplate() const { return *m_template; }
+    // The template's rectangle of a control in this dialog's pixels.
+    RECT MapDialogRect(const DialogUnitsRect& rect) const;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // While one is installed, DoModal shows the dialog and hands it to the
+    // hook instead of running an event loop; a dialog the hook leaves open
+    // ends with IDCANCEL.
+    using ModalHook = std::function<void(CDialog&)>;
+    class ScopedModalHook {
+    public:
+        explicit ScopedModalHook(ModalHook hook);
+        ~ScopedModalHook();
+        ScopedModalHook(const ScopedModalHook&) = delete;
+        ScopedModalHook& operator=(const ScopedModalHook&) = delete;
+
+    private:
+        ModalHook m_previous;
+    };
+
+    // Makes the window and its controls without running it: for pictures,
+    // benchmarks and the pages of a sheet. `asChild` makes it a child of
+    // `parent` (a page); otherwise a top-level dialog owned by it.
+    BOOL CreateIndirect(CWnd* parent, bool asChild = false);
+
+protected:
+    // The dialog's notification table; see the top of this header.
+    virtual bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result);
+    // Builds the controls; the default builds the template's.
+    virtual void CreateControls();
+    CWnd* m_pParentWnd = nullptr;
+
+public:
+    // Runs when the window is about to be destroyed: report lists tell the
+    // dialog about every row they drop.
+    void DestroyControls();
+
+private:
+    const DialogTemplate* m_template;
+    std::optional<int> m_result;
+    bool m_inExec = false;
+};

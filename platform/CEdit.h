@@ -1,0 +1,13 @@
+// A one-line edit box of a dialog.
+#pragma once
+
+#include "platform/CWnd.h"
+
+class CEdit : public CWnd {
+public:
+    // Selects from `start` to `end` (end -1: to the end of the text).
+    void SetSel(int start, int end);
+    void GetSel(int& start, int& end) const;
+    BOOL SetReadOnly(BOOL readOnly = 1);
+    void LimitText(int maximum);
+};

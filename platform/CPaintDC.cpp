@@ -1,0 +1,25 @@
+#include "platform/CPaintDC.h"
+
+#include "platform/CWnd.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+PaintTarget::PaintTarget(CWnd* window) : widget(window ? window->Widget() : nullptr) {
+    const QSize size = widget ? widget->size() : QSize(1, 1);
+    image = std::make_unique<QImage>(std::max(1, size.width()), std::max(1, size.height()),
+                                     QImage::Format_RGB32);
+    image->fill(widget ? widget->palette().color(widget->backgroundRole()) : QColor(Qt::white));
+}
+
+PaintTarget::~PaintTarget() {
+    if (!widget)
+        return;
+    QPainter painter(widget);
+    painter.drawImage(0, 0, *image);
+}
+
+CPaintDC::CPaintDC(CWnd* window)
+    : PaintTarget(window), CDC(*image, window ? window->GetDpi() : 96) {}

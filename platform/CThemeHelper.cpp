@@ -1,0 +1,121 @@
+#include "platform/CThemeHelper.h"
+
+#include "platform/CDC.h"
+#include "platform/CWnd.h"
+#include "platform/GuiApplication.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+struct ThemeData {
+    CString classList;
+};
+
+namespace {
+// Whether the style draws anything for a combo box's drop-down arrow.
+bool StyleDrawsComboArrow(QStyle* style) {
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QStyleOptionComboBox option;
+        option.rect = QRect(0, 0, 24, 24);
+        option.subControls = QStyle::SC_ComboBoxArrow;
+        option.state = QStyle::State_Enabled;
+        style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+} // namespace
+
+CThemeHelper::~CThemeHelper() {
+    CloseThemeData(0);
+}
+
+BOOL CThemeHelper::IsAppThemed() const {
+    EnsureGuiApplication();
+    QStyle* style = QApplication::style();
+    // The classic style stands for the platform without visual styles.
+    if (!style || style->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
+        return 0;
+    static QStyle* checked = nullptr;
+    static bool draws = false;
+    if (checked != style) {
+        checked = style;
+        draws = StyleDrawsComboArrow(style);
+    }
+    return draws ? 1 : 0;
+}
+
+HTHEME CThemeHelper::OpenThemeData(CWnd* window, const CString& classList) {
+    if (!IsAppThemed())
+        return nullptr;
+    CString requested = classList.Left(260);
+    if (requested.IsEmpty())
+        requested = u"Window";
+    if (m_hTheme && m_pWindow == window && window && window->HasWindow()) {
+        CString cached = m_strClassList.Left(requested.GetLength());
+        if (cached.CompareNoCase(requested.view()) == 0)
+            return m_hTheme;
+    }
+    CloseThemeData(0);
+    m_hTheme = new ThemeData{requested};
+    m_strClassList = requested;
+    m_pWindow = window;
+    ++m_nOpened;
+    return m_hTheme;
+}
+
+BOOL CThemeHelper::DrawThemeBackground(CDC* dc, int part, int state, const RECT* rect,
+                                       const RECT*) {
+    if (!m_hTheme || !dc || !rect || part != CP_DROPDOWNBUTTON)
+        return 1;
+    const int width = rect->right - rect->left;
+    const int height = rect->bottom - rect->top;
+    if (width <= 0 || height <= 0)
+        return 1;
+    // A whole combo box is drawn beside the DC, four parts wide, and its right
+    // part (the drop-down button) copied in: the DC's painter owns its picture.
+    const int whole = width * 4;
+    QImage image(whole, height, QImage::Format_RGB32);
+    image.fill(QApplication::palette().color(QPalette::Button));
+    {
+        QPainter painter(&image);
+        QStyleOptionComboBox option;
+        option.rect = QRect(0, 0, whole, height);
+        option.palette = QApplication::palette();
+        option.state = state == CBXS_DISABLED ? QStyle::State_None : QStyle::State_Enabled;
+        if (state == CBXS_PRESSED)
+            option.state |= QStyle::State_Sunken | QStyle::State_On;
+        if (state == CBXS_HOT)
+            option.state |= QStyle::State_MouseOver;
+        option.subControls = QStyle::SC_ComboBoxArrow | QStyle::SC_ComboBoxFrame;
+        option.activeSubControls =
+            state == CBXS_PRESSED ? QStyle::SC_ComboBoxArrow : QStyle::SC_None;
+        QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter);
+    }
+    image = image.copy(whole - width, 0, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            dc->SetPixel(rect->left + x, rect->top + y,
+                         RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        }
+    return 1;
+}
+
+void CThemeHelper::CloseThemeData(BOOL keep) {
+    if (keep)
+        return;
+    delete m_hTheme;
+    m_hTheme = nullptr;
+    m_strClassList.Empty();
+    m_pWindow = nullptr;
+}

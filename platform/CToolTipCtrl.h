@@ -1,0 +1,39 @@
+// Tooltips for parts of a window: each tool is a rectangle of the window's
+// client area with its text, shown when the mouse rests on it.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/WindowDefs.h"
+
+#include <memory>
+#include <vector>
+
+class CWnd;
+class QObject;
+
+class CToolTipCtrl {
+public:
+    CToolTipCtrl();
+    ~CToolTipCtrl();
+    CToolTipCtrl(const CToolTipCtrl&) = delete;
+    CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
+
+    // Starts watching `owner`'s window for the mouse resting on a tool.
+    BOOL Create(CWnd* owner);
+    // A tool: `rect` in `window`'s client coordinates (the owner's window).
+    BOOL AddTool(CWnd* window, const CString& text, const RECT* rect, UINT id);
+    int GetToolCount() const { return static_cast<int>(m_tools.size()); }
+    // The text of the tool under a client point, or an empty string.
+    CString GetToolTextAt(POINT point) const;
+
+private:
+    struct Tool {
+        UINT id;
+        RECT rect;
+        CString text;
+    };
+    class Watcher;
+
+    std::vector<Tool> m_tools;
+    std::unique_ptr<Watcher> m_watcher;
+};

@@ -1,0 +1,259 @@
+#include "platform/ControlWidgets.h"
+
+#include "platform/CDataExchange.h"
+#include "platform/CDialog.h"
+#include "platform/CSpinButtonCtrl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace {
+UINT OwnerDrawState(const QWidget& widget, bool selected) {
+    UINT state = 0;
+    if (selected)
+        state |= ODS_SELECTED;
+    if (!widget.isEnabled())
+        state |= ODS_DISABLED;
+    if (widget.hasFocus())
+        state |= ODS_FOCUS;
+    return state;
+}
+} // namespace
+
+DWORD StyleOf(const QWidget* widget) {
+    return widget ? static_cast<DWORD>(widget->property("lumivexStyle").toUInt()) : 0;
+}
+
+void NotifyCommand(QWidget* control, UINT code) {
+    auto* hooked = dynamic_cast<WidgetHook*>(control);
+    if (!hooked || !control->parentWidget())
+        return;
+    const int id = hooked->controlId;
+    if (hooked->hook && hooked->hook->OnReflectedCommand(code))
+        return;
+    if (CWnd* parent = BoundWindow(control->parentWidget()))
+        parent->OnCommand(MAKEWPARAM(id, static_cast<int>(code)),
+                          reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT NotifyParent(QWidget* control, NMHDR& header) {
+    auto* hooked = dynamic_cast<WidgetHook*>(control);
+    if (!hooked || !control->parentWidget())
+        return 0;
+    header.hwndFrom = BoundWindow(control);
+    header.idFrom = static_cast<UINT_PTR>(hooked->controlId);
+    LRESULT result = 0;
+    if (CWnd* parent = BoundWindow(control->parentWidget()))
+        parent->OnNotify(static_cast<WPARAM>(hooked->controlId), reinterpret_cast<LPARAM>(&header),
+                         &result);
+    return result;
+}
+
+bool ButtonWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        click();
+        return true;
+    }
+    return Hooked<QPushButton>::event(event);
+}
+
+bool CheckBoxWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled()) {
+        setFocus(Qt::ShortcutFocusReason);
+        click();
+        return true;
+    }
+    return Hooked<QCheckBox>::event(event);
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    if ((StyleOf(this) & BS_TYPEMASK) != BS_OWNERDRAW || !hook) {
+        Hooked<QPushButton>::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    OwnerDrawWidget(*this, *hook, ODT_BUTTON, 0, OwnerDrawState(*this, isDown()), rect(), painter);
+}
+
+ComboWidget::ComboWidget(QWidget* parent) : Hooked<QComboBox>(parent) {
+    setItemDelegate(new OwnerDrawDelegate(this));
+}
+
+QSize ComboWidget::sizeHint() const {
+    QSize size = Hooked<QComboBox>::sizeHint();
+    if (fieldHeight > 0)
+        size.setHeight(fieldHeight + 6);
+    return size;
+}
+
+void ComboWidget::paintEvent(QPaintEvent* event) {
+    if (!IsOwnerDrawn() || !hook) {
+        Hooked<QComboBox>::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const int index = currentIndex();
+    const bool focused = hasFocus() && !view()->isVisible();
+    UINT state = ODS_COMBOBOXEDIT | (focused ? ODS_SELECTED | ODS_FOCUS : 0);
+    if (!isEnabled())
+        state |= ODS_DISABLED;
+    OwnerDrawWidget(*this, *hook, ODT_COMBOBOX, static_cast<UINT>(index), state, field, painter);
+}
+
+void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    CWnd* bound = m_combo->hook;
+    if (!m_combo->IsOwnerDrawn() || !bound) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    UINT state = selected ? ODS_SELECTED : 0;
+    if (option.state & QStyle::State_HasFocus)
+        state |= ODS_FOCUS;
+    OwnerDrawWidget(*m_combo, *bound, ODT_COMBOBOX, static_cast<UINT>(index.row()), state,
+                    option.rect, *painter);
+}
+
+QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (!m_combo->IsOwnerDrawn())
+        return size;
+    int height = m_combo->property("lumivexItemHeight").toInt();
+    if (CWnd* bound = m_combo->hook) {
+        MEASUREITEMSTRUCT measure;
+        measure.CtlType = ODT_COMBOBOX;
+        measure.CtlID = static_cast<UINT>(m_combo->controlId);
+        measure.itemID = static_cast<UINT>(index.row());
+        measure.itemHeight = static_cast<UINT>(height > 0 ? height : size.height());
+        bound->MeasureItem(&measure);
+        height = static_cast<int>(measure.itemHeight);
+    }
+    if (height > 0)
+        size.setHeight(height);
+    return size;
+}
+
+UpDownWidget::UpDownWidget(QWidget* parent) : Hooked<QWidget>(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    m_repeat.setInterval(100);
+    connect(&m_repeat, &QTimer::timeout, this, [this] {
+        if (m_pressed != 0)
+            Step(m_pressed);
+    });
+}
+
+void UpDownWidget::SetBuddy(QWidget* widget) {
+    if (buddy)
+        buddy->removeEventFilter(this);
+    buddy = widget;
+    if (buddy && (StyleOf(this) & UDS_ARROWKEYS))
+        buddy->installEventFilter(this);
+}
+
+int UpDownWidget::ReadBuddy() const {
+    if (!buddy || !(StyleOf(this) & UDS_SETBUDDYINT))
+        return position;
+    CWnd* wnd = BoundWindow(buddy);
+    int value = 0;
+    if (wnd && ParseDialogInteger(wnd->GetWindowText(), value))
+        return value;
+    return position;
+}
+
+void UpDownWidget::Step(int delta) {
+    const int low = std::min(lower, upper);
+    const int high = std::max(lower, upper);
+    // A range given upside down steps the other way, as the platform's does.
+    const int direction = upper >= lower ? delta : -delta;
+    int value = std::clamp(ReadBuddy(), low, high);
+    value = std::clamp(value + direction, low, high);
+    position = value;
+    WriteBuddy();
+}
+
+void UpDownWidget::WriteBuddy() {
+    if (buddy && (StyleOf(this) & UDS_SETBUDDYINT))
+        if (CWnd* wnd = BoundWindow(buddy))
+            wnd->SetWindowText(CString(std::u16string(
+                reinterpret_cast<const char16_t*>(QString::number(position).utf16()))));
+    update();
+}
+
+void UpDownWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int half = height() / 2;
+    const QRect halves[2] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
+    for (int i = 0; i < 2; ++i) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = halves[i];
+        button.state |= QStyle::State_Raised;
+        if ((i == 0 && m_pressed > 0) || (i == 1 && m_pressed < 0))
+            button.state = (button.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, this);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = halves[i].adjusted(2, 1, -2, -1);
+        style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                               &arrow, &painter, this);
+    }
+}
+
+void UpDownWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    m_pressed = event->position().y() < height() / 2.0 ? 1 : -1;
+    Step(m_pressed);
+    m_repeat.start();
+}
+
+void UpDownWidget::mouseReleaseEvent(QMouseEvent*) {
+    m_pressed = 0;
+    m_repeat.stop();
+    update();
+}
+
+bool UpDownWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy && event->type() == QEvent::KeyPress && isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up) {
+                Step(1);
+                return true;
+            }
+            if (key->key() == Qt::Key_Down) {
+                Step(-1);
+                return true;
+            }
+        }
+    }
+    return Hooked<QWidget>::eventFilter(watched, event);
+}
+
+void DialogWidget::accept() {
+    if (auto* dialog = dynamic_cast<CDialog*>(hook))
+        dialog->OnOK();
+    else
+        QDialog::accept();
+}
+
+void DialogWidget::reject() {
+    if (auto* dialog = dynamic_cast<CDialog*>(hook))
+        dialog->OnCancel();
+    else
+        QDialog::reject();
+}

@@ -1,0 +1,115 @@
+// The Qt widgets behind the control kinds, for the dialog layer's own files.
+#pragma once
+
+#include "platform/WidgetHook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+
+// Sends a command notification of a control to the window it belongs to.
+void NotifyCommand(QWidget* control, UINT code);
+// Sends a WM_NOTIFY notification; `header` carries the code, its sender is filled in.
+LRESULT NotifyParent(QWidget* control, NMHDR& header);
+
+DWORD StyleOf(const QWidget* widget);
+
+// Alt with a button's mnemonic presses it at once, as on the platform (Qt
+// would animate the press and click a moment later).
+class ButtonWidget : public Hooked<QPushButton> {
+public:
+    using Hooked<QPushButton>::Hooked;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A check box: Alt with its mnemonic focuses and toggles it at once.
+class CheckBoxWidget : public Hooked<QCheckBox> {
+public:
+    using Hooked<QCheckBox>::Hooked;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// A combo box whose owner-drawn form asks its object to draw the entries and
+// the selection field.
+class ComboWidget : public Hooked<QComboBox> {
+public:
+    explicit ComboWidget(QWidget* parent);
+    bool IsOwnerDrawn() const { return (StyleOf(this) & CBS_OWNERDRAWFIXED) != 0; }
+    int fieldHeight = 0; // the selection field's height, 0 for the style's own
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(ComboWidget* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ComboWidget* m_combo;
+};
+
+// An up-down control: two arrow buttons, never focused; it steps its buddy.
+class UpDownWidget : public Hooked<QWidget> {
+public:
+    explicit UpDownWidget(QWidget* parent);
+    int lower = 0;
+    int upper = 100;
+    int position = 0;
+    QPointer<QWidget> buddy;
+
+    void SetBuddy(QWidget* widget);
+    void Step(int delta);
+    int ReadBuddy() const;
+    // Writes the position into the buddy (with UDS_SETBUDDYINT).
+    void WriteBuddy();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_pressed = 0; // +1 upper arrow, -1 lower arrow
+    QTimer m_repeat;
+};
+
+// The dialog window: its Enter, Escape and close box go to the object's
+// OnOK and OnCancel, as the dialog manager's IDOK and IDCANCEL commands do.
+class DialogWidget : public Hooked<QDialog> {
+public:
+    using Hooked<QDialog>::Hooked;
+    void accept() override;
+    void reject() override;
+    // Ends the modal run with `result`.
+    void Finish(int result) { QDialog::done(result); }
+};
+
+// The window of one report list view or tree.
+class CImageList;
+
+class ListViewWidget : public Hooked<QTreeWidget> {
+public:
+    using Hooked<QTreeWidget>::Hooked;
+    DWORD extendedStyle = 0;
+    const CImageList* imageList = nullptr; // a tree's pictures, not owned
+};

@@ -1,0 +1,7 @@
+// The font of message boxes and tooltips, as the system's non-client metrics
+// give it: the application's font at the primary screen's resolution.
+#pragma once
+
+#include "platform/GdiTypes.h"
+
+LOGFONT GetMessageFont();

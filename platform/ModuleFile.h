@@ -1,0 +1,7 @@
+// Where the code that calls this lives: the module's own file (the test
+// program's when the module's code is linked into one).
+#pragma once
+
+#include "platform/CString.h"
+
+CString GetModuleFileName();

@@ -1,0 +1,12 @@
+#include "platform/ShellOpen.h"
+
+#include "platform/GuiApplication.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void ShellOpenFile(const CString& path) {
+    EnsureGuiApplication();
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromUtf16(path.GetString(), path.GetLength())));
+}

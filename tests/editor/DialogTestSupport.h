@@ -1,0 +1,66 @@
+// Driving the editor's dialogs through their real widgets: controls by id,
+// clicks, typing and choices as a user makes them, pictures of the dialogs,
+// and scripts for dialogs that open other dialogs.
+#pragma once
+
+#include "platform/CDialog.h"
+#include "platform/CWnd.h"
+#include "tests/editor/EditorTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+
+inline QWidget* Control(CDialog& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+    return control ? control->Widget() : nullptr;
+}
+
+inline void Click(CDialog& dialog, int id) {
+    QTest::mouseClick(Control(dialog, id), Qt::LeftButton);
+}
+
+// Replaces the text of an edit box, or of a combo box's edit field, by typing.
+inline void Type(CDialog& dialog, int id, const QString& text) {
+    QWidget* control = Control(dialog, id);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Chooses an entry of a combo box as the user does from its open list.
+inline void Choose(CDialog& dialog, int id, int index) {
+    auto* combo = qobject_cast<QComboBox*>(Control(dialog, id));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+inline void SavePicture(CDialog& dialog, const std::string& name) {
+    SaveTestPicture(dialog.Widget()->grab().toImage(), name);
+}
+
+// Hands each dialog that opens, the nested ones included, to the next step.
+class CModalScript {
+public:
+    using Step = std::function<void(CDialog&)>;
+    explicit CModalScript(std::deque<Step> steps)
+        : m_steps(std::move(steps)), m_hook([this](CDialog& shown) {
+              ASSERT_FALSE(m_steps.empty()) << "a dialog opened that no step expects";
+              Step step = std::move(m_steps.front());
+              m_steps.pop_front();
+              step(shown);
+          }) {}
+    ~CModalScript() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " steps never ran"; }
+
+private:
+    std::deque<Step> m_steps;
+    CDialog::ScopedModalHook m_hook;
+};

@@ -1,0 +1,202 @@
+// The button editor driven through its widgets, with the link dialog it
+// opens for Add and Edit.
+#include "editor/CButtonDialog.h"
+#include "editor/CMenuItemDialog.h"
+#include "platform/CListCtrl.h"
+#include "tests/editor/DialogTestSupport.h"
+#include "tests/editor/SiteFixture.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kCaption = 5048, kActive = 5060, kItems = 5059, kAdd = 750, kEdit = 5028,
+              kRemove = 1347, kRemoveAll = 1348, kUp = 5037, kDown = 5038;
+
+CMenuItem Item(const char16_t* text, const char16_t* url, int active = 0) {
+    CMenuItem item;
+    item.m_strText = text;
+    item.m_strURL = url;
+    item.m_strTarget = u"_blank";
+    item.m_strIcon = u"star";
+    item.m_bActive = active;
+    return item;
+}
+
+CListCtrl& List(CDialog& dialog) {
+    return *static_cast<CListCtrl*>(dialog.GetDlgItem(kItems));
+}
+
+std::string Column(CDialog& dialog, int column) {
+    std::string texts;
+    for (int row = 0; row < List(dialog).GetItemCount(); ++row)
+        texts += (row ? "," : "") + ToUtf8(List(dialog).GetItemText(row, column).view());
+    return texts;
+}
+
+void SelectRow(CDialog& dialog, int row) {
+    auto* view = static_cast<QTreeWidget*>(Control(dialog, kItems));
+    view->setCurrentItem(view->topLevelItem(row));
+}
+
+int SelectedRow(CDialog& dialog) {
+    return List(dialog).GetNextItem(-1, LVNI_SELECTED);
+}
+
+class ButtonDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSettingsSandbox::Wipe();
+        m_site.Load(kSampleSite);
+        m_dialog.m_pSiteTree = &m_site;
+        m_dialog.m_strText = u"ABOUT";
+        m_dialog.m_strIcon = u"info";
+        m_dialog.m_aItems.Add(Item(u"History", u"./history.html", 1));
+        m_dialog.m_aItems.Add(Item(u"---", u""));
+        m_dialog.m_aItems.Add(Item(u"Team", u"http://team.example"));
+    }
+    INT_PTR Run(std::deque<CModalScript::Step> steps) {
+        CModalScript script(std::move(steps));
+        return m_dialog.DoModal();
+    }
+
+    CSiteTree m_site;
+    CButtonDialog m_dialog;
+};
+
+TEST_F(ButtonDialogTest, OpensWithTheButtonAndOneRowPerItem) {
+    Run({[](CDialog& shown) {
+        EXPECT_EQ(shown.GetWindowText(), CString(u"Add Button"));
+        EXPECT_EQ(shown.GetDlgItem(kCaption)->GetWindowText(), CString(u"ABOUT"));
+        EXPECT_EQ(Column(shown, 0), "History,---,Team");
+        EXPECT_EQ(Column(shown, 1), "./history.html,,http://team.example");
+        EXPECT_EQ(SelectedRow(shown), -1);
+        auto& icons = *static_cast<CComboBox*>(shown.GetDlgItem(5065));
+        EXPECT_EQ(icons.GetLBText(icons.GetCurSel()), CString(u"info"));
+        SavePicture(shown, "button-dialog");
+        Click(shown, IDCANCEL);
+    }});
+}
+
+TEST_F(ButtonDialogTest, AnAddedEMailItemShowsAtOnceAndSurvivesOk) {
+    const INT_PTR result = Run({
+        [](CDialog& shown) {
+            Click(shown, kAdd);
+            EXPECT_EQ(Column(shown, 0), "History,---,Team,Write to us");
+            EXPECT_EQ(Column(shown, 1),
+                      "./history.html,,http://team.example,mailto:team@a.example");
+            Click(shown, IDOK);
+        },
+        [](CDialog& link) {
+            EXPECT_EQ(link.GetWindowText(), CString(u"Add Menu Item"));
+            EXPECT_EQ(link.GetDlgItem(142)->GetWindowText(), CString(u"Link"));
+            Type(link, 142, QStringLiteral("Write to us"));
+            Choose(link, 148, 2);
+            Type(link, 5040, QStringLiteral("mailto:team@a.example"));
+            Click(link, IDOK);
+        },
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(m_dialog.m_aItems.GetSize(), 4);
+    const CMenuItem& added = m_dialog.m_aItems[3];
+    EXPECT_EQ(added.m_strText, CString(u"Write to us"));
+    EXPECT_EQ(added.m_strURL, CString(u"mailto:team@a.example"));
+    EXPECT_EQ(added.m_strTarget, CString(u""));
+    EXPECT_EQ(added.m_bActive, 0);
+    EXPECT_EQ(m_dialog.m_aItems[0].m_bActive, 1);
+}
+
+TEST_F(ButtonDialogTest, EditingAnItemKeepsItsActiveFlagAndADoubleClickEditsToo) {
+    Run({
+        [](CDialog& shown) {
+            Click(shown, kEdit); // nothing selected: no dialog opens
+            auto* view = static_cast<QTreeWidget*>(Control(shown, kItems));
+            const QRect row = view->visualItemRect(view->topLevelItem(0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+            EXPECT_EQ(Column(shown, 0), "Our history,---,Team");
+            EXPECT_EQ(Column(shown, 1), "http://history.example,,http://team.example");
+            Click(shown, IDOK);
+        },
+        [](CDialog& link) {
+            EXPECT_EQ(link.GetWindowText(), CString(u"Edit Menu Item"));
+            Type(link, 142, QStringLiteral("Our history"));
+            Choose(link, 148, 0);
+            Type(link, 5040, QStringLiteral("http://history.example"));
+            Click(link, IDOK);
+        },
+    });
+    const CMenuItem& edited = m_dialog.m_aItems[0];
+    EXPECT_EQ(edited.m_strText, CString(u"Our history"));
+    EXPECT_EQ(edited.m_strTarget, CString(u"_blank"));
+    EXPECT_EQ(edited.m_strIcon, CString(u"star"));
+    EXPECT_EQ(edited.m_bActive, 1);
+}
+
+TEST_F(ButtonDialogTest, MovesRemovalsAndTheirSelection) {
+    Run({[](CDialog& shown) {
+        SelectRow(shown, 1); // the divider moves like any item
+        Click(shown, kUp);
+        EXPECT_EQ(Column(shown, 0), "---,History,Team");
+        EXPECT_EQ(SelectedRow(shown), 0);
+        Click(shown, kUp);
+        EXPECT_EQ(Column(shown, 0), "---,History,Team");
+        Click(shown, kDown);
+        Click(shown, kDown);
+        EXPECT_EQ(Column(shown, 0), "History,Team,---");
+        EXPECT_EQ(SelectedRow(shown), 2);
+        EXPECT_EQ(List(shown).GetItemState(2, LVIS_FOCUSED), LVIS_FOCUSED);
+        Click(shown, kDown);
+        EXPECT_EQ(Column(shown, 0), "History,Team,---");
+        Click(shown, kRemove);
+        EXPECT_EQ(Column(shown, 0), "History,Team");
+        EXPECT_EQ(SelectedRow(shown), -1);
+        Click(shown, kRemove);
+        Click(shown, kDown);
+        EXPECT_EQ(Column(shown, 0), "History,Team");
+        Click(shown, IDOK);
+    }});
+    ASSERT_EQ(m_dialog.m_aItems.GetSize(), 2);
+    EXPECT_EQ(m_dialog.m_aItems[0].m_strText, CString(u"History"));
+    EXPECT_EQ(m_dialog.m_aItems[0].m_bActive, 1);
+    EXPECT_EQ(m_dialog.m_aItems[1].m_strText, CString(u"Team"));
+}
+
+TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {
+    const CMenuItemArray before = m_dialog.m_aItems;
+    EXPECT_EQ(Run({[](CDialog& shown) {
+                  Click(shown, kRemoveAll);
+                  EXPECT_EQ(List(shown).GetItemCount(), 0);
+                  Click(shown, IDCANCEL);
+              }}),
+              IDCANCEL);
+    EXPECT_EQ(m_dialog.m_aItems, before);
+
+    Run({[](CDialog& shown) {
+        Click(shown, kRemoveAll);
+        QTest::mouseClick(Control(shown, kActive), Qt::LeftButton);
+        Click(shown, IDOK);
+    }});
+    EXPECT_TRUE(m_dialog.m_aItems.IsEmpty());
+    EXPECT_EQ(m_dialog.m_bActive, 1);
+}
+
+TEST_F(ButtonDialogTest, ColumnsFitTheirTextsOnceAndAreNeverNarrowerThanTenPixels) {
+    m_dialog.m_aItems.RemoveAll();
+    Run({[](CDialog& shown) {
+             CListCtrl& list = List(shown);
+             const int text = list.GetColumnWidth(0), url = list.GetColumnWidth(1);
+             EXPECT_GE(text, 10);
+             EXPECT_GE(url, 10);
+             Click(shown, kAdd); // a longer text does not widen the columns
+             EXPECT_EQ(list.GetColumnWidth(0), text);
+             EXPECT_EQ(list.GetColumnWidth(1), url);
+             Click(shown, IDCANCEL);
+         },
+         [](CDialog& link) {
+             Type(link, 142, QStringLiteral("A much longer item text than the heading"));
+             Click(link, IDOK);
+         }});
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// The font and icon pickers in a dialog, driven through the real widgets: the
+// installed faces listed sorted with their descriptions, and the icon list's
+// entries with their height and drawing.
+#include "EditorTestSupport.h"
+#include "core/IconTable.h"
+#include "editor/CFontComboBox.h"
+#include "editor/CIconComboBox.h"
+#include "editor/FontFaceList.h"
+#include "editor/IconItemPainter.h"
+#include "platform/CDataExchange.h"
+#include "platform/CDialog.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFontId = 201;
+constexpr int kIconId = 202;
+
+constexpr DialogControl kControls[] = {
+    {kFontId,
+     ControlKind::ComboBox,
+     u"",
+     {10, 10, 100, 99},
+     CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
+    {kIconId,
+     ControlKind::ComboBox,
+     u"",
+     {10, 30, 100, 99},
+     CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
+    {IDOK,
+     ControlKind::PushButton,
+     u"OK",
+     {10, 50, 50, 14},
+     BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+};
+constexpr DialogTemplate kTemplate{
+    901, u"Pickers", u"MS Shell Dlg", 8, 130, 70, WS_POPUP | WS_CAPTION | DS_MODALFRAME, kControls};
+
+class PickersDialog : public CDialog {
+public:
+    PickersDialog() : CDialog(kTemplate) {}
+    BOOL OnInitDialog() override {
+        const BOOL result = CDialog::OnInitDialog();
+        FillIconEntries(m_icons);
+        return result;
+    }
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Control(dx, kFontId, m_fonts);
+        DDX_Control(dx, kIconId, m_icons);
+    }
+    CFontComboBox m_fonts;
+    CIconComboBox m_icons;
+};
+
+void RunDialog(PickersDialog& dialog, const std::function<void(PickersDialog&)>& drive) {
+    CDialog::ScopedModalHook hook([&](CDialog&) {
+        drive(dialog);
+        dialog.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST(FontPicker, ListsEveryInstalledFaceSortedWithItsDescription) {
+    PickersDialog dialog;
+    RunDialog(dialog, [&](PickersDialog& d) {
+        CFontComboBox& fonts = d.m_fonts;
+        for (const QString& family : QFontDatabase::families()) {
+            if (!QFontDatabase::isPrivateFamily(family)) {
+                EXPECT_NE(fonts.FindStringExact(-1, CString(family.toStdU16String())), CB_ERR)
+                    << family.toStdString();
+            }
+        }
+        // A page's "Arial" is drawn with a metric-compatible face where it is
+        // not installed, and offered either way.
+        EXPECT_NE(fonts.FindStringExact(-1, u"Arial"), CB_ERR);
+        ASSERT_GT(fonts.GetCount(), 1);
+        for (int i = 0; i < fonts.GetCount(); ++i) {
+            const CString face = fonts.GetLBText(i);
+            EXPECT_NE(face.GetAt(0), u'@');
+            if (i > 0) {
+                EXPECT_TRUE(FaceNameLess(fonts.GetLBText(i - 1), face))
+                    << ToUtf8(fonts.GetLBText(i - 1).view()) << " before " << ToUtf8(face.view());
+            }
+            const LOGFONT* description = fonts.GetFontDescription(i);
+            ASSERT_NE(description, nullptr);
+            EXPECT_EQ(CString(description->lfFaceName), face);
+        }
+    });
+}
+
+TEST(IconPicker, ListsNoneAndEveryIconInTableOrderInEighteenPixelEntries) {
+    PickersDialog dialog;
+    RunDialog(dialog, [](PickersDialog& d) {
+        CIconComboBox& icons = d.m_icons;
+        ASSERT_EQ(icons.GetCount(), GetIconCount() + 1);
+        EXPECT_EQ(icons.GetLBText(0), u"(None)");
+        EXPECT_EQ(icons.GetLBText(1), u"500px");
+        EXPECT_EQ(icons.GetLBText(636), u"youtube-square");
+        EXPECT_EQ(icons.GetLBText(186), u"edge"); // the table's own order: "edit" before "edge"
+
+        auto* combo = qobject_cast<QComboBox*>(icons.Widget());
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->view()->sizeHintForRow(1), kIconItemHeight);
+        icons.SetCurSel(305); // "hourglass-start" and its neighbours
+        combo->showPopup();
+        SaveTestPicture(combo->view()->grab().toImage(), "icon-picker-list");
+        combo->hidePopup();
+    });
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The General page's Add and Edit: the button editor opened from the sheet,
+// with the link dialog inside it, and what the sheet's OK leaves in the bar.
+#include "core/CorvidaExtension.h"
+#include "platform/CListBox.h"
+#include "platform/CPropertySheet.h"
+#include "tests/editor/DialogTestSupport.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kList = 5026, kAdd = 5027, kEdit = 5028;
+
+CPropertyPage& GeneralPage(CDialog& sheet) {
+    return *dynamic_cast<CPropertySheet&>(sheet).GetPage(0);
+}
+
+CListBox& Lines(CDialog& sheet) {
+    return *static_cast<CListBox*>(GeneralPage(sheet).GetDlgItem(kList));
+}
+
+void ClickOnPage(CDialog& sheet, int id) {
+    QTest::mouseClick(GeneralPage(sheet).GetDlgItem(id)->Widget(), Qt::LeftButton);
+}
+
+std::u16string LineText(CDialog& sheet, int line) {
+    CString text;
+    Lines(sheet).GetText(line, text);
+    return text.str();
+}
+
+class GeneralPageButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override { CSettingsSandbox::Wipe(); }
+    CCorvidaExtension m_bar;
+};
+
+TEST_F(GeneralPageButtonsTest, AddAppendsAndSelectsANewButtonWithAnEMailItemThatSurvivesEveryOk) {
+    const int before = m_bar.m_aButtons.GetSize();
+    {
+        CModalScript script({
+            [&](CDialog& sheet) {
+                ClickOnPage(sheet, kAdd);
+                ASSERT_EQ(Lines(sheet).GetCount(), before + 1);
+                EXPECT_EQ(LineText(sheet, before), u"CONTACT");
+                EXPECT_EQ(Lines(sheet).GetCurSel(), before);
+                QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
+            },
+            [](CDialog& button) {
+                EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), CString(u"Button"));
+                Type(button, 5048, QStringLiteral("CONTACT"));
+                Click(button, 750);
+                Click(button, IDOK);
+            },
+            [](CDialog& link) {
+                Type(link, 142, QStringLiteral("Write to us"));
+                Choose(link, 148, 2);
+                Type(link, 5040, QStringLiteral("mailto:team@a.example"));
+                Click(link, IDOK);
+            },
+        });
+        m_bar.Properties(nullptr);
+    }
+    ASSERT_EQ(m_bar.m_aButtons.GetSize(), before + 1);
+    const CMenuItem& added = m_bar.m_aButtons[before];
+    EXPECT_EQ(added.m_strText, CString(u"CONTACT"));
+    EXPECT_EQ(added.m_strURL, CString(u""));
+    EXPECT_EQ(added.m_bActive, 0);
+    ASSERT_EQ(added.m_aItems.GetSize(), 1);
+    EXPECT_EQ(added.m_aItems[0].m_strURL, CString(u"mailto:team@a.example"));
+    EXPECT_EQ(CSettingsSandbox::ReadSettingsFile(),
+              "[URL_History]\nURL_History0=mailto:team@a.example|\n");
+}
+
+TEST_F(GeneralPageButtonsTest, EditKeepsTheButtonsLinkAndTargetAndLeavesNoLineSelected) {
+    m_bar.m_aButtons[0].m_strURL = u"./about.html";
+    m_bar.m_aButtons[0].m_strTarget = u"_top";
+    const CString firstCaption = m_bar.m_aButtons[0].m_strText;
+    {
+        CModalScript script({
+            [&](CDialog& sheet) {
+                ClickOnPage(sheet, kEdit); // the first line is selected when the page opens
+                EXPECT_EQ(LineText(sheet, 0), u"WHO WE ARE");
+                EXPECT_EQ(Lines(sheet).GetCurSel(), -1);
+                ClickOnPage(sheet, kEdit); // no line selected: nothing opens
+                QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
+            },
+            [&](CDialog& button) {
+                EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), firstCaption);
+                Type(button, 5048, QStringLiteral("WHO WE ARE"));
+                QTest::mouseClick(Control(button, 5060), Qt::LeftButton);
+                Click(button, IDOK);
+            },
+        });
+        m_bar.Properties(nullptr);
+    }
+    const CMenuItem& edited = m_bar.m_aButtons[0];
+    EXPECT_EQ(edited.m_strText, CString(u"WHO WE ARE"));
+    EXPECT_EQ(edited.m_strURL, CString(u"./about.html"));
+    EXPECT_EQ(edited.m_strTarget, CString(u"_top"));
+}
+
+TEST_F(GeneralPageButtonsTest, ACancelledButtonEditorOrSheetLeavesTheBarAsItWas) {
+    const CMenuItemArray before = m_bar.m_aButtons;
+    {
+        CModalScript script({
+            [](CDialog& sheet) {
+                ClickOnPage(sheet, kAdd);
+                ClickOnPage(sheet, kEdit);
+                QTest::mouseClick(sheet.GetDlgItem(IDCANCEL)->Widget(), Qt::LeftButton);
+            },
+            [](CDialog& button) { Click(button, IDCANCEL); },
+            [](CDialog& button) {
+                Click(button, 1348); // Remove All, then the whole sheet is cancelled
+                Click(button, IDOK);
+            },
+        });
+        m_bar.Properties(nullptr);
+    }
+    EXPECT_EQ(m_bar.m_aButtons, before);
+}
+
+} // namespace

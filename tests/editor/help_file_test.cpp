@@ -1,0 +1,69 @@
+// Help: the manual's path from the module's, and the shell asked to open it
+// (caught here by a handler for file addresses instead of a PDF reader).
+#include "core/CorvidaExtension.h"
+#include "editor/HelpFile.h"
+#include "platform/CPropertySheet.h"
+#include "platform/DialogUnits.h"
+#include "platform/GuiApplication.h"
+#include "platform/ModuleFile.h"
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <vector>
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+namespace {
+TEST(HelpFile, ThePdfStandsBesideTheModuleWhateverItsExtension) {
+    struct Case {
+        const char16_t* module;
+        const char16_t* manual;
+    };
+    const Case cases[] = {
+        {u"/opt/corvida/extensions/Lumivex.cvx", u"/opt/corvida/extensions/Lumivex.pdf"},
+        {u"/opt/corvida/extensions/Lumivex.cvx64", u"/opt/corvida/extensions/Lumivex.pdf"},
+        {u"/opt/corvida/extensions/Lumivex.ucvx", u"/opt/corvida/extensions/Lumivex.pdf"},
+        // Every occurrence in the whole path is replaced, folders included.
+        {u"/home/a.cvx/Lumivex.cvx", u"/home/a.pdf/Lumivex.pdf"},
+        {u"/opt/Lumivex.so", u"/opt/Lumivex.so"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelpFilePathFor(c.module), CString(c.manual));
+}
+
+TEST(HelpFile, HelpOnEitherPageOpensTheManualAndKeepsTheSheetOpen) {
+    EnsureGuiApplication();
+    SetDialogDpi(96);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    CCorvidaExtension bar;
+    CDialog::ScopedModalHook hook([](CDialog& dialog) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        for (int page = 0; page < sheet.GetPageCount(); ++page) {
+            sheet.SetActivePage(page);
+            QTest::mouseClick(qobject_cast<QPushButton*>(sheet.GetDlgItem(IDHELP)->Widget()),
+                              Qt::LeftButton);
+        }
+        EXPECT_FALSE(sheet.IsEnded());
+    });
+    bar.Properties(nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    SetDialogDpi(0);
+    ASSERT_EQ(catcher.urls.size(), 2u) << "one for each page";
+    const QString expected = QString::fromStdU16String(HelpFilePathFor(GetModuleFileName()).str());
+    for (const QUrl& url : catcher.urls)
+        EXPECT_EQ(url, QUrl::fromLocalFile(expected));
+}
+} // namespace
+
+#include "help_file_test.moc"

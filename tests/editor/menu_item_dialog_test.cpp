@@ -1,0 +1,258 @@
+// The menu item link dialog driven through its widgets: each link kind, the
+// bookmarks, the special pages, the page and file choosers and the history.
+#include "editor/CMenuItemDialog.h"
+#include "editor/CSelectPageDialog.h"
+#include "platform/CComboBox.h"
+#include "platform/CFileDialog.h"
+#include "tests/editor/DialogTestSupport.h"
+#include "tests/editor/SiteFixture.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kText = 142, kKind = 148, kUrlLabel = 5051, kUrl = 5040, kPage = 434, kFile = 127,
+              kSpecial = 692, kSelect = 192, kBrowse = 128, kBookmark = 265, kTarget = 689,
+              kValue = 5018;
+
+class MenuItemDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSettingsSandbox::Wipe();
+        m_site.Load(kSampleSite);
+    }
+
+    // Runs the dialog for an item with this link and target; `drive` is the user.
+    INT_PTR Run(CMenuItemDialog& dialog, const CString& url, const CString& target,
+                const CModalScript::Step& drive, std::deque<CModalScript::Step> nested = {}) {
+        dialog.m_pSiteTree = &m_site;
+        dialog.m_strText = u"Link";
+        dialog.m_strURL = url;
+        dialog.m_strTarget = target;
+        nested.push_front(drive);
+        CModalScript script(std::move(nested));
+        return dialog.DoModal();
+    }
+
+    CSiteTree m_site;
+};
+
+CString Text(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->GetWindowText();
+}
+
+CComboBox& Combo(CDialog& dialog, int id) {
+    return *static_cast<CComboBox*>(dialog.GetDlgItem(id));
+}
+
+bool Shown(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->IsWindowVisible() != 0;
+}
+
+bool Enabled(CDialog& dialog, int id) {
+    return dialog.GetDlgItem(id)->IsWindowEnabled() != 0;
+}
+
+TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
+    CMenuItemDialog dialog;
+    const INT_PTR result = Run(dialog, u"", u"", [](CDialog& shown) {
+        EXPECT_EQ(shown.GetWindowText(), CString(u"Add Menu Item"));
+        EXPECT_EQ(Text(shown, kText), CString(u"Link"));
+        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
+        EXPECT_EQ(Combo(shown, kKind).GetCount(), 5);
+        EXPECT_EQ(Text(shown, kUrlLabel), CString(u"&Page:"));
+        EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+        EXPECT_TRUE(Shown(shown, kPage) && Shown(shown, kSelect));
+        EXPECT_FALSE(Shown(shown, kUrl) || Shown(shown, kFile) || Shown(shown, kSpecial));
+        // The current page's bookmarks, sorted after the empty entry.
+        EXPECT_EQ(Combo(shown, kBookmark).GetCount(), 4);
+        EXPECT_EQ(Combo(shown, kBookmark).GetLBText(1), CString(u"about"));
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kText));
+        SavePicture(shown, "link-dialog-page");
+
+        // OK is offered only while the item has a text.
+        Type(shown, kText, QString());
+        EXPECT_FALSE(Enabled(shown, IDOK));
+        Type(shown, kText, QStringLiteral("Contact us"));
+        EXPECT_TRUE(Enabled(shown, IDOK));
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_strText, CString(u"Contact us"));
+    EXPECT_EQ(dialog.m_strURL, CString(u""));
+    EXPECT_EQ(dialog.m_strTarget, CString(u"")); // an empty target stays empty
+}
+
+TEST_F(MenuItemDialogTest, APageLinkWithABookmarkReopensWithBothAndTheEmptyBookmarkDropsIt) {
+    CMenuItemDialog dialog;
+    dialog.m_bAddMode = 0;
+    Run(dialog, u"./page.html#top", u"", [](CDialog& shown) {
+        EXPECT_EQ(shown.GetWindowText(), CString(u"Edit Menu Item"));
+        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
+        EXPECT_EQ(Text(shown, kPage), CString(u"page"));
+        CComboBox& bookmarks = Combo(shown, kBookmark);
+        ASSERT_GE(bookmarks.GetCurSel(), 0);
+        EXPECT_EQ(bookmarks.GetLBText(bookmarks.GetCurSel()), CString(u"top"));
+        Choose(shown, kBookmark, bookmarks.FindStringExact(-1, u""));
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(dialog.m_strURL, CString(u"./page.html"));
+}
+
+TEST_F(MenuItemDialogTest, EachKindProducesItsLinkAndShowsItsFields) {
+    struct Case {
+        int kind;
+        const char* picture;
+        const char16_t* label;
+        int field;
+        const char16_t* stored;
+    };
+    const Case cases[] = {
+        {0, "link-dialog-web", u"&URL:", kUrl, u"http://"},
+        {2, "link-dialog-email", u"T&o:", kUrl, u"mailto:"},
+        {3, "link-dialog-file", u"Filename:", kFile, u"file://"},
+        {4, "link-dialog-special", u"Type:", kSpecial, u"smartlink://parent"},
+        {1, "link-dialog-page-chosen", u"&Page:", kPage, u""},
+    };
+    for (const Case& c : cases) {
+        CMenuItemDialog dialog;
+        Run(dialog, u"mailto:me@a.example", u"_top", [&](CDialog& shown) {
+            Choose(shown, kKind, c.kind);
+            EXPECT_EQ(Text(shown, kUrlLabel), CString(c.label)) << c.picture;
+            for (int field : {kUrl, kPage, kFile, kSpecial})
+                EXPECT_EQ(Shown(shown, field), field == c.field) << c.picture << " " << field;
+            EXPECT_EQ(Enabled(shown, kBookmark), c.kind == 1) << c.picture;
+            EXPECT_EQ(Enabled(shown, kTarget), c.kind != 2) << c.picture;
+            SavePicture(shown, c.picture);
+            Click(shown, IDOK);
+        });
+        EXPECT_EQ(dialog.m_strURL, CString(c.stored)) << c.picture;
+    }
+}
+
+TEST_F(MenuItemDialogTest, ASpecialPageIsChosenFromItsListAndAStoredOneIsKept) {
+    CMenuItemDialog chosen;
+    Run(chosen, u"http://a.example", u"_blank", [](CDialog& shown) {
+        Choose(shown, kKind, 4);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kSpecial));
+        Choose(shown, kSpecial, 6);
+        EXPECT_TRUE(Enabled(shown, kTarget));
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(chosen.m_strURL, CString(u"smartlink://print"));
+    EXPECT_EQ(chosen.m_strTarget, CString(u"_blank"));
+
+    for (const char16_t* stored : {u"smartlink://next", u"SMARTLINK://Next"}) {
+        CMenuItemDialog kept;
+        Run(kept, stored, u"", [&](CDialog& shown) {
+            EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 4);
+            EXPECT_TRUE(Shown(shown, kSpecial));
+            // Only the exact link names an entry.
+            EXPECT_EQ(Combo(shown, kSpecial).GetCurSel(), stored[0] == u's' ? 2 : -1);
+            Click(shown, IDOK);
+        });
+        EXPECT_EQ(kept.m_strURL, CString(stored));
+    }
+}
+
+TEST_F(MenuItemDialogTest, SelectChoosesAPageInTheNestedPageDialog) {
+    CMenuItemDialog dialog;
+    Run(dialog, u"", u"",
+        [](CDialog& shown) {
+            Click(shown, kSelect);
+            EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
+            CComboBox& bookmarks = Combo(shown, kBookmark);
+            EXPECT_EQ(bookmarks.GetCount(), 3);
+            Choose(shown, kBookmark, bookmarks.FindStringExact(-1, u"prices"));
+            Click(shown, IDOK);
+        },
+        {[](CDialog& pages) {
+            auto& page = static_cast<CSelectPageDialog&>(pages);
+            EXPECT_EQ(page.m_strSelectName, CString(kNoPageChosen));
+            auto* tree = static_cast<QTreeWidget*>(Control(pages, 1006));
+            const QList<QTreeWidgetItem*> found =
+                tree->findItems(QStringLiteral("Lamps"), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            tree->setCurrentItem(found.front());
+            Click(pages, IDOK);
+        }});
+    EXPECT_EQ(dialog.m_strURL, CString(u"./products/lamps.html#prices"));
+}
+
+TEST_F(MenuItemDialogTest, BrowseStoresTheChosenFileWithItsPrefix) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("price list.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    CFileDialog::ScopedHook files([&](QFileDialog& shown) {
+        shown.selectFile(path);
+        shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+    });
+    CMenuItemDialog dialog;
+    Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
+        Choose(shown, kKind, 3);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kFile));
+        Click(shown, kBrowse);
+        EXPECT_EQ(Text(shown, kFile), CString(FromUtf8(path.toStdString())));
+        Click(shown, IDOK);
+    });
+    const CString stored = CString(u"file://") + FromUtf8(path.toStdString());
+    EXPECT_EQ(dialog.m_strURL, stored);
+
+    CMenuItemDialog reopened;
+    Run(reopened, stored, u"", [&](CDialog& shown) {
+        EXPECT_EQ(Text(shown, kFile), CString(FromUtf8(path.toStdString())));
+        Click(shown, IDCANCEL);
+    });
+}
+
+TEST_F(MenuItemDialogTest, TargetsShowTheStoredTargetAndTheValueBoxTakesAnyName) {
+    CMenuItemDialog dialog;
+    Run(dialog, u"http://a.example", u"_top", [](CDialog& shown) {
+        EXPECT_EQ(Combo(shown, kTarget).GetCurSel(), 2);
+        EXPECT_TRUE(Enabled(shown, kValue));
+        EXPECT_EQ(Text(shown, kValue), CString(u"_top"));
+        Choose(shown, kTarget, 1);
+        EXPECT_FALSE(Enabled(shown, kValue));
+        EXPECT_EQ(Text(shown, kValue), CString(u"_blank"));
+        Choose(shown, kTarget, 2);
+        Type(shown, kValue, QStringLiteral("sidebar"));
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(dialog.m_strTarget, CString(u"sidebar"));
+}
+
+TEST_F(MenuItemDialogTest, OkRemembersTheTypedAddressAndCancelChangesNothing) {
+    CMenuItemDialog cancelled;
+    Run(cancelled, u"http://a.example", u"", [](CDialog& shown) {
+        Type(shown, kUrl, QStringLiteral("http://b.example"));
+        QTest::keyClick(Control(shown, kUrl), Qt::Key_Escape);
+    });
+    EXPECT_EQ(cancelled.m_strURL, CString(u"http://a.example"));
+    EXPECT_FALSE(std::filesystem::exists(CSettingsSandbox::SettingsFile()));
+
+    CMenuItemDialog confirmed;
+    Run(confirmed, u"http://a.example", u"", [](CDialog& shown) {
+        Type(shown, kUrl, QStringLiteral("  http://b.example  "));
+        QTest::keyClick(Control(shown, kUrl), Qt::Key_Return);
+    });
+    EXPECT_EQ(confirmed.m_strURL, CString(u"  http://b.example  ")); // stored as typed
+    EXPECT_EQ(CSettingsSandbox::ReadSettingsFile(),
+              "[URL_History]\nURL_History0=http://b.example|\n");
+
+    CMenuItemDialog next;
+    Run(next, u"mailto:x@a.example", u"", [](CDialog& shown) {
+        CComboBox& history = Combo(shown, kUrl);
+        ASSERT_EQ(history.GetCount(), 1);
+        EXPECT_EQ(history.GetLBText(0), CString(u"http://b.example"));
+        EXPECT_EQ(Text(shown, kUrl), CString(u"mailto:x@a.example"));
+        Click(shown, IDCANCEL);
+    });
+}
+
+} // namespace

@@ -1,0 +1,354 @@
+// Properties as the host calls it: the sheet "Lumivex" over a bar, its
+// General page driven through the real list and buttons, and what OK and
+// Cancel leave in the bar.
+#include "../platform/DialogTestSupport.h"
+#include "core/CorvidaExtension.h"
+#include "editor/MenuDataClipboard.h"
+#include "platform/CListBox.h"
+#include "platform/CPropertySheet.h"
+#include "platform/Clipboard.h"
+#include "platform/DialogUnits.h"
+#include "platform/GuiApplication.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kList = 5026;
+constexpr int kRemove = 5029;
+constexpr int kCopy = 606;
+constexpr int kPaste = 1182;
+constexpr int kMoveUp = 5037;
+constexpr int kMoveDown = 5038;
+
+struct Page {
+    CPropertySheet& sheet;
+    CPropertyPage& page;
+    CListBox& List() { return *static_cast<CListBox*>(page.GetDlgItem(kList)); }
+    QPushButton* Button(int id) {
+        return qobject_cast<QPushButton*>(page.GetDlgItem(id)->Widget());
+    }
+    void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    void Select(int line) {
+        auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(kList)->Widget());
+        if (line < 0) {
+            List().SetCurSel(-1);
+            return;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(line)).center());
+    }
+    std::vector<std::u16string> Lines() {
+        std::vector<std::u16string> lines;
+        for (int i = 0; i < List().GetCount(); ++i) {
+            CString text;
+            List().GetText(i, text);
+            lines.push_back(text.str());
+        }
+        return lines;
+    }
+    void Ok() { QTest::mouseClick(SheetButton(IDOK), Qt::LeftButton); }
+    void Cancel() { QTest::mouseClick(SheetButton(IDCANCEL), Qt::LeftButton); }
+    QPushButton* SheetButton(int id) {
+        return qobject_cast<QPushButton*>(sheet.GetDlgItem(id)->Widget());
+    }
+};
+
+// Runs Properties on the bar with `drive` as the user of its General page.
+void RunProperties(CCorvidaExtension& bar, const std::function<void(Page&)>& drive) {
+    bool shown = false;
+    CDialog::ScopedModalHook hook([&](CDialog& dialog) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        Page page{sheet, *sheet.GetPage(0)};
+        shown = true;
+        drive(page);
+    });
+    bar.Properties(nullptr);
+    ASSERT_TRUE(shown);
+}
+
+std::vector<std::u16string> Captions(const CMenuItemArray& buttons) {
+    std::vector<std::u16string> captions;
+    for (int i = 0; i < buttons.GetSize(); ++i)
+        captions.push_back(buttons[i].m_strText.str());
+    return captions;
+}
+
+const std::vector<std::u16string> kDefaultCaptions = {u"ABOUT", u"SERVICES", u"PROJECTS",
+                                                      u"SOCIAL MEDIA", u"CONTACT US"};
+
+class PropertiesSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        if (QGuiApplication::platformName() != "offscreen")
+            GTEST_SKIP() << "only on the off-screen platform, whose clipboard is the test's own";
+        SetDialogDpi(96);
+        QApplication::clipboard()->clear();
+    }
+    void TearDown() override { SetDialogDpi(0); }
+};
+
+TEST_F(PropertiesSheetTest, ANewBarsSheetListsItsFiveButtonsWithTheFirstSelected) {
+    CCorvidaExtension bar;
+    RunProperties(bar, [](Page& page) {
+        EXPECT_EQ(page.sheet.Widget()->windowTitle(), "Lumivex");
+        EXPECT_EQ(page.Lines(), kDefaultCaptions);
+        EXPECT_EQ(page.List().GetCurSel(), 0);
+        EXPECT_FALSE(page.Button(kPaste)->isEnabled()) << "the clipboard offers no buttons";
+        EXPECT_TRUE(page.SheetButton(IDHELP)->isVisible());
+        SaveScreenshot(*page.sheet.Widget(), "properties-general");
+    });
+}
+
+TEST_F(PropertiesSheetTest, RemoveAndMovesFollowTheSelectionRules) {
+    struct Step {
+        int select; // line to click first; -2 keeps the selection, -1 clears it
+        int button;
+        std::vector<std::u16string> lines;
+        int selectedAfter;
+    };
+    const std::vector<std::u16string> d = kDefaultCaptions;
+    const std::vector<Step> steps = {
+        {0, kMoveUp, d, 0},   // the first line goes no higher
+        {4, kMoveDown, d, 4}, // the last no lower
+        {-1, kMoveDown, d, -1},
+        {-1, kRemove, d, -1},
+        {1, kMoveUp, {d[1], d[0], d[2], d[3], d[4]}, 0},
+        {-2, kMoveDown, {d[0], d[1], d[2], d[3], d[4]}, 1},
+        {-2, kMoveDown, {d[0], d[2], d[1], d[3], d[4]}, 2},
+        {-2, kRemove, {d[0], d[2], d[3], d[4]}, -1},
+        {-2, kMoveUp, {d[0], d[2], d[3], d[4]}, -1}, // nothing selected after Remove
+        {3, kRemove, {d[0], d[2], d[3]}, -1},
+    };
+    CCorvidaExtension bar;
+    RunProperties(bar, [&](Page& page) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            if (step.select != -2)
+                page.Select(step.select);
+            page.Click(step.button);
+            EXPECT_EQ(page.Lines(), step.lines) << "step " << i;
+            EXPECT_EQ(page.List().GetCurSel(), step.selectedAfter) << "step " << i;
+        }
+        page.Ok();
+    });
+    EXPECT_EQ(Captions(bar.m_aButtons), (std::vector<std::u16string>{d[0], d[2], d[3]}));
+    EXPECT_EQ(bar.m_aButtons[0].m_aItems.GetSize(), 6) << "buttons keep their items when moved";
+    EXPECT_EQ(bar.m_aButtons[0].m_bActive, 1);
+}
+
+TEST_F(PropertiesSheetTest, CancelAfterRemoveMovesOrPasteLeavesTheBarAsItWas) {
+    const std::vector<std::function<void(Page&)>> edits = {
+        [](Page& page) { page.Click(kRemove); },
+        [](Page& page) {
+            page.Select(2);
+            page.Click(kMoveUp);
+            page.Click(kMoveDown);
+            page.Click(kMoveDown);
+        },
+        [](Page& page) {
+            CMenuBarItemArray other;
+            CMenuBarItem button;
+            button.m_strText = u"PASTED";
+            other.Add(button);
+            page.Click(kCopy); // enables Paste
+            CopyMenuData(other);
+            page.Click(kPaste);
+            EXPECT_EQ(page.Lines(), (std::vector<std::u16string>{u"PASTED"}));
+        },
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        CCorvidaExtension bar;
+        const CMenuItemArray before = bar.m_aButtons;
+        const auto breakpoints = bar.m_mapBreakpointData.GetCount();
+        RunProperties(bar, [&](Page& page) {
+            edits[i](page);
+            page.Cancel();
+        });
+        EXPECT_TRUE(bar.m_aButtons == before) << "edit " << i;
+        EXPECT_EQ(bar.m_mapBreakpointData.GetCount(), breakpoints) << "edit " << i;
+    }
+}
+
+TEST_F(PropertiesSheetTest, CopyThenPasteGivesTheSameButtonsAllInactive) {
+    CCorvidaExtension bar;
+    bar.m_aButtons[0].m_strIcon = u"home";
+    bar.m_aButtons[1].m_strURL = u"./services.html";
+    bar.m_aButtons[1].m_strTarget = u"_blank";
+    RunProperties(bar, [](Page& page) {
+        page.Select(3);
+        page.Click(kCopy); // whatever is selected, every button is copied
+        EXPECT_TRUE(page.Button(kPaste)->isEnabled());
+        page.Click(kPaste);
+        EXPECT_EQ(page.Lines(), kDefaultCaptions);
+        EXPECT_EQ(page.List().GetCurSel(), -1);
+        page.Ok();
+    });
+    CCorvidaExtension fresh;
+    ASSERT_EQ(bar.m_aButtons.GetSize(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bar.m_aButtons[i].m_bActive, 0) << i;
+        EXPECT_TRUE(bar.m_aButtons[i].m_aItems == fresh.m_aButtons[i].m_aItems) << i;
+    }
+    EXPECT_EQ(bar.m_aButtons[0].m_strIcon, CString(u"home"));
+    EXPECT_EQ(bar.m_aButtons[1].m_strURL, CString(u"./services.html"));
+    EXPECT_EQ(bar.m_aButtons[1].m_strTarget, CString(u"_blank"));
+}
+
+TEST_F(PropertiesSheetTest, PastingDamagedDataReportsItAndLeavesTheList) {
+    std::vector<CString> messages;
+    ScopedMessageBoxHook boxes([&](const CString& text, UINT) {
+        messages.push_back(text);
+        return IDOK;
+    });
+    CCorvidaExtension bar;
+    RunProperties(bar, [&](Page& page) {
+        const std::vector<std::uint8_t> cut = {0x03, 0x00, 0xFF, 0xFE, 0xFF, 0x09, 0x41, 0x00};
+        SetClipboardBytes(MenuDataClipboardFormat(), cut);
+        page.Button(kPaste)->setEnabled(true);
+        page.Click(kPaste);
+        EXPECT_EQ(page.Lines(), kDefaultCaptions);
+        EXPECT_EQ(page.List().GetCurSel(), 0);
+        EXPECT_FALSE(page.sheet.IsEnded()) << "the page stays usable";
+        page.Click(kRemove);
+        EXPECT_EQ(page.Lines().size(), 4u);
+        page.Cancel();
+    });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages[0].IsEmpty());
+}
+
+TEST_F(PropertiesSheetTest, OkWithoutChangesStillStoresTheFontSizeForTheCurrentBreakpoint) {
+    CCorvidaExtension bar;
+    bar.LoadBreakpointData(768, 0);
+    RunProperties(bar, [](Page& page) { page.Ok(); });
+    CString size;
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"768", size));
+    EXPECT_EQ(size, CString(u"8"));
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"-1", size));
+    EXPECT_EQ(size, CString(u"8"));
+    EXPECT_EQ(Captions(bar.m_aButtons), kDefaultCaptions);
+}
+
+TEST_F(PropertiesSheetTest, TheKeyboardReachesEveryButtonOfThePage) {
+    CCorvidaExtension bar;
+    RunProperties(bar, [](Page& page) {
+        // Alt+D moves ABOUT down, Alt+U back up, Alt+R removes it.
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused, page.page.GetDlgItem(kList)->Widget())
+            << "the list starts with the focus";
+        QTest::keyClick(focused, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(page.Lines()[1], u"ABOUT");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+        EXPECT_EQ(page.Lines()[0], u"ABOUT");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(page.Lines()[0], u"SERVICES");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(page.sheet.IsEnded());
+    });
+    EXPECT_EQ(bar.m_aButtons.GetSize(), 4);
+}
+
+TEST_F(PropertiesSheetTest, TheStylePagesChoicesReachTheBarOnlyThroughOk) {
+    struct Case {
+        const char* name;
+        std::function<void(CPropertySheet&, CPropertyPage&)> edit;
+        bool ok;
+        std::function<void(const CCorvidaExtension&)> check;
+    };
+    const auto lineEdit = [](CPropertyPage& page, int id) {
+        return qobject_cast<QLineEdit*>(page.GetDlgItem(id)->Widget());
+    };
+    const Case cases[] = {
+        {"padding typed and OK",
+         [&](CPropertySheet&, CPropertyPage& style) {
+             auto* box = lineEdit(style, 5058);
+             box->setText("150");
+         },
+         true, [](const CCorvidaExtension& bar) { EXPECT_EQ(bar.m_nPaddingLeft, 150); }},
+        {"padding typed and Cancel",
+         [&](CPropertySheet&, CPropertyPage& style) { lineEdit(style, 5058)->setText("150"); },
+         false,
+         [](const CCorvidaExtension& bar) {
+             EXPECT_EQ(bar.m_nPaddingLeft, CCorvidaExtension().m_nPaddingLeft);
+         }},
+        {"size picked by keyboard",
+         [&](CPropertySheet&, CPropertyPage& style) {
+             QWidget* size = style.GetDlgItem(5042)->Widget();
+             size->setFocus();
+             QTest::keyClicks(size, "12");
+         },
+         true, [](const CCorvidaExtension& bar) { EXPECT_EQ(bar.m_nFontSize, 12); }},
+    };
+    for (const Case& c : cases) {
+        CCorvidaExtension bar;
+        CDialog::ScopedModalHook hook([&](CDialog& dialog) {
+            auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+            ASSERT_EQ(sheet.GetPageCount(), 2);
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            c.edit(sheet, *sheet.GetPage(1));
+            QTest::mouseClick(
+                qobject_cast<QPushButton*>(sheet.GetDlgItem(c.ok ? IDOK : IDCANCEL)->Widget()),
+                Qt::LeftButton);
+            EXPECT_TRUE(sheet.IsEnded()) << c.name;
+        });
+        bar.Properties(nullptr);
+        c.check(bar);
+    }
+}
+
+TEST_F(PropertiesSheetTest, ABreakpointsFontSizeIsStoredBesideTheOthers) {
+    CCorvidaExtension bar;
+    bar.LoadBreakpointData(768, 0);
+    CDialog::ScopedModalHook hook([&](CDialog& dialog) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        QWidget* size = sheet.GetPage(1)->GetDlgItem(5042)->Widget();
+        size->setFocus();
+        QTest::keyClicks(size, "12");
+        QTest::keyClick(size, Qt::Key_Return);
+    });
+    bar.Properties(nullptr);
+    CString points;
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"768", points));
+    EXPECT_EQ(points, CString(u"12"));
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"-1", points));
+    EXPECT_EQ(points, CString(u"8"));
+}
+
+TEST_F(PropertiesSheetTest, AWordInANumberBoxKeepsTheSheetOnTheStylePage) {
+    CCorvidaExtension bar;
+    std::vector<CString> messages;
+    ScopedMessageBoxHook boxes([&](const CString& text, UINT) {
+        messages.push_back(text);
+        return IDOK;
+    });
+    CDialog::ScopedModalHook hook([&](CDialog& dialog) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        auto* spacing = qobject_cast<QLineEdit*>(sheet.GetPage(1)->GetDlgItem(5082)->Widget());
+        spacing->setText("abc");
+        QTest::keyClick(spacing, Qt::Key_Return);
+        EXPECT_FALSE(sheet.IsEnded());
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), spacing);
+        SaveScreenshot(*sheet.Widget(), "properties-style");
+        QTest::keyClick(spacing, Qt::Key_Escape);
+    });
+    bar.Properties(nullptr);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(bar.m_nSpacing, CCorvidaExtension().m_nSpacing);
+}
+} // namespace

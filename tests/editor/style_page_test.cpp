@@ -1,0 +1,275 @@
+// The Style page through its real widgets: what a new bar shows, the font
+// entry and the size list, typed integers and what is not one, the spin
+// ranges, the pickers that offer "transparent", the accessible names, and a
+// picture of the page.
+#include "EditorTestSupport.h"
+#include "core/CorvidaExtension.h"
+#include "core/NamedValues.h"
+#include "editor/CColorPopup.h"
+#include "editor/CStylePage.h"
+#include "platform/CEdit.h"
+#include "platform/CPropertySheet.h"
+#include "platform/MessageBox.h"
+#include "resources/DialogTemplates.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A page over a new bar's settings (changed by `prepare`), run as the user
+// `drive` does, then its exchange back as OK runs it.
+struct PageRun {
+    CCorvidaExtension bar;
+    std::unique_ptr<CStylePage> page = std::make_unique<CStylePage>();
+    bool exchanged = false;
+
+    void Run(const std::function<void(CStylePage&)>& drive) {
+        page->LoadFrom(bar);
+        CDialog::ScopedModalHook hook([&](CDialog&) {
+            drive(*page);
+            exchanged = page->UpdateData(1) != 0;
+            page->EndDialog(IDOK);
+        });
+        page->DoModal();
+    }
+};
+
+CString TextOf(CStylePage& page, int id) {
+    return page.GetDlgItem(id)->GetWindowText();
+}
+
+QWidget* WidgetOf(CStylePage& page, int id) {
+    return page.GetDlgItem(id)->Widget();
+}
+
+void TypeInto(CStylePage& page, int id, const char* text) {
+    QWidget* edit = WidgetOf(page, id);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+constexpr int kPaddingLeft = 5058;
+constexpr int kSpacing = 5082;
+constexpr int kDropShadow = 161;
+
+TEST(StylePage, ANewBarShowsItsDefaults) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        struct Case {
+            int id;
+            const char16_t* shown;
+        };
+        const Case cases[] = {
+            {IDC_STYLE_FONT, u"Arial"},
+            {IDC_STYLE_SIZE, u"8"},
+            {276, u"Normal"},
+            {148, u"pills"},
+            {5046, u"true"},
+            {5045, u"left"},
+            {5069, u"Menu"},
+            {5063, u"480"},
+            {5067, u"340"},
+        };
+        for (const Case& c : cases)
+            EXPECT_EQ(TextOf(page, c.id), c.shown) << c.id;
+        SaveTestPicture(page.Widget()->grab().toImage(), "style-page");
+    });
+    EXPECT_TRUE(run.exchanged);
+}
+
+TEST(StylePage, TypedIntegersAreStoredBeyondTheSpinRange) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        TypeInto(page, kPaddingLeft, "150");
+        TypeInto(page, 5063, "-20"); // "Breakpoint:" has no spin and takes any integer
+    });
+    ASSERT_TRUE(run.exchanged);
+    EXPECT_EQ(run.page->m_nPaddingLeft, 150);
+    EXPECT_EQ(run.page->m_nBreakpoint, -20);
+}
+
+TEST(StylePage, TheSpinsStopAtTheEndsOfTheirRanges) {
+    struct Case {
+        int edit;
+        const char* start;
+        Qt::Key key;
+        const char16_t* after;
+    };
+    const Case cases[] = {
+        {kPaddingLeft, "99", Qt::Key_Up, u"99"}, {kPaddingLeft, "98", Qt::Key_Up, u"99"},
+        {kPaddingLeft, "0", Qt::Key_Down, u"0"}, {5067, "9999", Qt::Key_Up, u"9999"},
+        {5067, "99", Qt::Key_Up, u"100"},        {5086, "99", Qt::Key_Up, u"99"},
+    };
+    for (const Case& c : cases) {
+        PageRun run;
+        run.Run([&](CStylePage& page) {
+            TypeInto(page, c.edit, c.start);
+            QTest::keyClick(WidgetOf(page, c.edit), c.key);
+            EXPECT_EQ(TextOf(page, c.edit), c.after) << c.edit << " from " << c.start;
+        });
+    }
+}
+
+TEST(StylePage, TextThatIsNoIntegerIsRefusedWithTheBoxFocused) {
+    CString message;
+    ScopedMessageBoxHook messages([&](const CString& text, UINT) {
+        message = text;
+        return IDOK;
+    });
+    PageRun run;
+    run.bar.m_nSpacing = 7;
+    run.Run([](CStylePage& page) { TypeInto(page, kSpacing, "abc"); });
+    EXPECT_FALSE(run.exchanged);
+    EXPECT_NE(message.Find(u"integer"), -1) << ToUtf8(message.view());
+    EXPECT_EQ(run.page->m_nSpacing, 7);
+}
+
+// The page in the sheet, after the General page.
+TEST(StylePage, InTheSheetOkStoresATypedPaddingAndTextThatIsNoIntegerKeepsThePageOpen) {
+    int messages = 0;
+    ScopedMessageBoxHook boxes([&](const CString&, UINT) {
+        ++messages;
+        return IDOK;
+    });
+    CCorvidaExtension bar;
+    CPropertyPage general(ModuleDialogTemplate(kGeneralPageTemplateId));
+    CStylePage style;
+    style.LoadFrom(bar);
+    CPropertySheet sheet(u"Lumivex");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    sheet.AddPage(&general);
+    sheet.AddPage(&style);
+    const INT_PTR result = [&] {
+        CDialog::ScopedModalHook hook([&](CDialog& shown) {
+            ASSERT_TRUE(sheet.SetActivePage(1));
+            TypeInto(style, kPaddingLeft, "150");
+            TypeInto(style, kSpacing, "abc");
+            auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(IDOK)->Widget());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_FALSE(shown.IsEnded()) << "the sheet stays open";
+            EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), WidgetOf(style, kSpacing));
+            EXPECT_EQ(messages, 1);
+            TypeInto(style, kSpacing, "6");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(shown.IsEnded());
+        });
+        return sheet.DoModal();
+    }();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(style.m_nPaddingLeft, 150);
+    EXPECT_EQ(style.m_nSpacing, 6);
+    CCorvidaExtension stored;
+    style.StoreTo(stored);
+    EXPECT_EQ(stored.m_nPaddingLeft, 150);
+}
+
+TEST(StylePage, AStoredSizeOutsideTheListShowsNoneAndStays) {
+    PageRun run;
+    run.bar.m_nFontSize = 17;
+    run.Run([](CStylePage& page) {
+        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_SIZE));
+        EXPECT_EQ(sizes->currentIndex(), -1);
+        EXPECT_EQ(sizes->count(), 26);
+    });
+    ASSERT_TRUE(run.exchanged);
+    EXPECT_EQ(run.page->m_nFontSize, 17);
+}
+
+TEST(StylePage, PickingAFontOrASizeSetsItsSetting) {
+    PageRun run;
+    CString lastFont;
+    run.Run([&](CStylePage& page) {
+        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_SIZE));
+        sizes->setFocus();
+        QTest::keyClick(sizes, Qt::Key_Down); // 8 -> 9
+        auto* fonts = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_FONT));
+        fonts->setFocus();
+        QTest::keyClick(fonts, Qt::Key_End);
+        lastFont = page.m_cbFont.GetLBText(page.m_cbFont.GetCount() - 1);
+    });
+    EXPECT_EQ(run.page->m_nFontSize, 9);
+    EXPECT_EQ(run.page->m_strFontName, lastFont);
+    EXPECT_FALSE(lastFont.IsEmpty());
+}
+
+TEST(StylePage, AStoredFontShowsItsPrefixMatchOrArialAndStaysUnlessPicked) {
+    struct Case {
+        const char16_t* stored;
+        const char16_t* shown;
+    };
+    for (const Case c :
+         {Case{u"dejavu sans m", u"DejaVu Sans Mono"}, Case{u"Garamond", u"Arial"}}) {
+        PageRun run;
+        run.bar.m_strFontName = c.stored;
+        run.Run([&](CStylePage& page) { EXPECT_EQ(TextOf(page, IDC_STYLE_FONT), c.shown); });
+        EXPECT_EQ(run.page->m_strFontName, c.stored);
+    }
+}
+
+TEST(StylePage, ChoosingTransparentForTheDropShadowStoresIt) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        QTest::mouseClick(WidgetOf(page, kDropShadow), Qt::LeftButton);
+        CColorPopup* popup = static_cast<CColorPicker*>(page.GetDlgItem(kDropShadow))->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup->Widget(), Qt::Key_Left); // from no item: the default box
+        EXPECT_EQ(popup->GetHotIndex(), DEFAULT_BOX);
+        SaveTestPicture(popup->Widget()->grab().toImage(), "style-page-color-popup");
+        QTest::keyClick(popup->Widget(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(run.exchanged);
+    EXPECT_EQ(run.page->m_crSubShadow, kTransparentColor);
+}
+
+TEST(StylePage, SixPickersOfferTransparent) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        for (const StyleColorPicker& picker : StyleColorPickers()) {
+            const auto* control = static_cast<CColorPicker*>(page.GetDlgItem(picker.id));
+            EXPECT_EQ(control->GetDefaultText(), picker.offersTransparent ? u"transparent" : u"")
+                << picker.id;
+        }
+    });
+}
+
+TEST(StylePage, EveryLabelledControlIsNamedByItsLabel) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        const DialogTemplate& form = ModuleDialogTemplate(kStylePageTemplateId);
+        int named = 0;
+        for (size_t i = 0; i + 1 < form.controls.size(); ++i) {
+            const DialogControl& label = form.controls[i];
+            const DialogControl& control = form.controls[i + 1];
+            if (label.kind != ControlKind::Label)
+                continue;
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(WidgetOf(page, control.id));
+            ASSERT_NE(accessible, nullptr) << control.id;
+            EXPECT_EQ(accessible->text(QAccessible::Name).toStdU16String(),
+                      std::u16string(label.text))
+                << control.id;
+            ++named;
+        }
+        EXPECT_EQ(named, 38) << "every label of the page names its control";
+    });
+}
+
+TEST(StylePage, IsCreatableFromItsRuntimeClass) {
+    const CRuntimeClass& runtime = CStylePage::kRuntimeClass;
+    EXPECT_STREQ(runtime.m_lpszClassName, "CStylePage");
+    std::unique_ptr<CObject> made(runtime.m_pfnCreateObject());
+    ASSERT_NE(dynamic_cast<CStylePage*>(made.get()), nullptr);
+    EXPECT_EQ(made->GetRuntimeClass(), &runtime);
+}
+
+} // namespace

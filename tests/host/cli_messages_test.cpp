@@ -1,0 +1,200 @@
+// What the lumivex command tells a user: a bar never replaced by accident,
+// warnings about menu settings that never show, and messages that name what
+// is wrong and why.
+#include "platform/FileIO.h"
+#include "tests/host/CliRun.h"
+#include "tests/host/ScratchFolder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+class CliMessages : public ScratchFolderTest {
+protected:
+    CliMessages() : ScratchFolderTest("messages") {}
+
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string DefaultBar() const {
+        const std::string file = Path("default.lvx");
+        if (!fs::exists(file)) {
+            EXPECT_EQ(RunCli("new " + file).status, 0);
+        }
+        return ReadWholeFile(file);
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST_F(CliMessages, NewRefusesToReplaceAnythingUnlessForced) {
+    Write("bar.lvx", "a bar of mine");
+    fs::create_directories(Path("folder.lvx"));
+    fs::create_symlink(Path("nowhere.lvx"), Path("link.lvx"));
+    for (const char* name : {"bar.lvx", "folder.lvx", "link.lvx"}) {
+        const CliResult result = RunCli("new " + Path(name));
+        EXPECT_EQ(result.status, 1) << name;
+        EXPECT_EQ(result.err,
+                  "lumivex: " + Path(name) + ": already exists; give --force to replace it\n");
+        EXPECT_TRUE(result.out.empty()) << result.out;
+    }
+    EXPECT_EQ(ReadWholeFile(Path("bar.lvx")), "a bar of mine");
+    EXPECT_TRUE(fs::is_directory(Path("folder.lvx")));
+    EXPECT_FALSE(fs::exists(Path("nowhere.lvx")));
+
+    const CliResult forced = RunCli("new --force " + Path("bar.lvx"));
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_TRUE(forced.err.empty()) << forced.err;
+    EXPECT_EQ(ReadWholeFile(Path("bar.lvx")), DefaultBar());
+}
+
+TEST_F(CliMessages, ImportAndPublishNameEachButtonOrItemWhoseSettingNeverShows) {
+    const Json item = {{"m_strText", "Item"}};
+    const Json json = {
+        {"m_aButtons",
+         {
+             {{"m_strText", "CALL"},
+              {"m_strIcon", "fa-phone"},
+              {"m_aItems", {item, {{"m_strText", "Mail"}, {"m_strIcon", "mail"}}}}},
+             {{"m_strText", "HOME"}, {"m_strURL", "./index.html"}},
+             {{"m_strText", "MORE"},
+              {"m_strTarget", "_blank"},
+              {"m_aItems", {item, item, {{"m_strText", "Ok"}, {"m_strIcon", "home"}}}}},
+             {{"m_strText", "BOTH"},
+              {"m_strURL", "./a.html"},
+              {"m_strTarget", "_top"},
+              {"m_aItems", {item, item}}},
+             // One item: the button links through it, its own link is simply
+             // not asked for, and known icons need no word.
+             {{"m_strText", "ONE"},
+              {"m_strURL", "./b.html"},
+              {"m_strIcon", "envelope"},
+              {"m_aItems", {{{"m_strURL", "./c.html"}, {"m_strIcon", "fa-envelope"}}}}},
+         }}};
+    const std::vector<std::string> expected = {
+        "lumivex: warning: button 1 \"CALL\": unknown icon \"fa-phone\", which shows nothing; "
+        "icon names are written without \"fa-\": \"phone\"",
+        "lumivex: warning: button 1 \"CALL\", item 2 \"Mail\": unknown icon \"mail\", which "
+        "shows nothing",
+        "lumivex: warning: button 2 \"HOME\": its own link is not used: a button links through "
+        "its single item, and this one has none",
+        "lumivex: warning: button 3 \"MORE\": its own target is not used: a button links "
+        "through its single item, and this one has 3",
+        "lumivex: warning: button 4 \"BOTH\": its own link and target are not used: a button "
+        "links through its single item, and this one has 2",
+        "lumivex: warning: button 5 \"ONE\", item 1 \"\": unknown icon \"fa-envelope\", which "
+        "shows nothing; icon names are written without \"fa-\": \"envelope\"",
+    };
+    Write("bar.json", json.dump());
+    const CliResult imported = RunCli("import " + Path("bar.json") + " " + Path("bar.lvx"));
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(Lines(imported.err), expected);
+    EXPECT_TRUE(fs::is_regular_file(Path("bar.lvx")));
+
+    const CliResult published = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    EXPECT_EQ(published.status, 0) << published.err;
+    EXPECT_EQ(Lines(published.err), expected);
+    EXPECT_TRUE(fs::is_regular_file(Path("out/index.html")));
+
+    // The default bar and the sample page give no warning at all.
+    Write("plain.lvx", DefaultBar());
+    EXPECT_EQ(RunCli("publish " + Path("plain.lvx") + " " + Path("plain")).err, "");
+    EXPECT_EQ(RunCli("publish --demo " + Path("demo")).err, "");
+}
+
+TEST_F(CliMessages, AnUnknownOrMissingCommandIsNamedWithTheListOfCommands) {
+    const std::string commands = "the commands are new, export, import, publish, preview, text";
+    const struct {
+        const char* arguments;
+        std::string message;
+    } cases[] = {
+        {"publsh bar.lvx out", "lumivex: unknown command 'publsh'; " + commands},
+        {"", "lumivex: no command given; " + commands},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_TRUE(result.out.empty()) << result.out;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+    }
+}
+
+TEST_F(CliMessages, FailedWritesNameTheTargetAndTheReasonButNeverATemporaryFile) {
+    Write("bar.lvx", DefaultBar());
+    Write("bar.json", "{}");
+    for (const char* folder : {"new.lvx", "imported.lvx", "out/index.html", "picture.png"})
+        fs::create_directories(Path(folder));
+    const struct {
+        std::string arguments;
+        std::string targetAndReason;
+    } cases[] = {
+        {"new --force " + Path("new.lvx"), Path("new.lvx") + ": Is a directory"},
+        {"import " + Path("bar.json") + " " + Path("imported.lvx"),
+         Path("imported.lvx") + ": Is a directory"},
+        {"publish " + Path("bar.lvx") + " " + Path("out"),
+         Path("out/index.html") + " is a folder where the page has a file"},
+        {"preview " + Path("bar.lvx") + " " + Path("picture.png"),
+         Path("picture.png") + ": Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 1) << c.arguments;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_NE(result.err.find(c.targetAndReason), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(kTemporaryMark), std::string::npos) << result.err;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir))
+        EXPECT_FALSE(IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+}
+
+TEST_F(CliMessages, InputThatIsNotWhatTheVerbReadsIsNamedWithTheWayOut) {
+    Write("bar.lvx", DefaultBar());
+    Write("bar.json", " \n{\"m_nFontSize\": 8}");
+    Write("list.json", "[1, 2]");
+    Write("notes.txt", "some notes");
+    Write("site.xml", "<site>\n<page name=\"a\">\n</site>\n");
+    const std::string importHint = "; it looks like JSON, which `lumivex import ";
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"export " + Path("bar.json"), "lumivex: " + Path("bar.json") + ": not a valid bar: "},
+        {"export " + Path("list.json"), "lumivex: " + Path("list.json") + ": not a valid bar: "},
+        {"export " + Path("notes.txt"), "lumivex: " + Path("notes.txt") + ": not a valid bar: "},
+        {"publish " + Path("bar.lvx") + " " + Path("out") + " --site " + Path("site.xml"),
+         "lumivex: " + Path("site.xml") + ": line 3: end tag </site> closes <page>\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 1) << c.arguments;
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        const bool json = c.arguments.ends_with(".json");
+        EXPECT_EQ(result.err.find(importHint) != std::string::npos, json) << result.err;
+        if (json) {
+            const std::string file = c.arguments.substr(7);
+            EXPECT_TRUE(result.err.ends_with(importHint + file + " BAR` makes a bar of\n"))
+                << result.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(Path("out")));
+}
+
+TEST_F(CliMessages, PreviewSaysWhichHeightItMeasured) {
+    Write("bar.lvx", DefaultBar());
+    const CliResult result = RunCli("preview " + Path("bar.lvx") + " " + Path("bar.png"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "bar height: 34 (one row, the height the phone header is centred on)\n");
+}
+} // namespace

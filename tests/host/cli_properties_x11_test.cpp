@@ -1,0 +1,159 @@
+// `lumivex properties` as a process on a real X server: Xvfb, driven by
+// xdotool's keyboard as a user would, so the X11 path is covered as well as
+// the off-screen one.
+#include "CliRun.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool HasProgram(const std::string& name) {
+    return RunShell("command -v " + name).status == 0;
+}
+
+// An X server of its own for the test's processes, ended with the test.
+class XServer {
+public:
+    XServer() {
+        for (int display = 90 + ::getpid() % 100; display < 400; ++display) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
+                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
+                continue;
+            m_display = ":" + std::to_string(display);
+            m_pid = ::fork();
+            if (m_pid == 0) {
+                ::execlp("Xvfb", "Xvfb", m_display.c_str(), "-screen", "0", "1280x1024x24",
+                         "-nolisten", "tcp", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int wait = 0; wait < 100; ++wait) {
+                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)))
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return;
+        }
+    }
+    ~XServer() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return m_display; }
+    bool Running() const { return m_pid > 0 && !m_display.empty(); }
+
+private:
+    std::string m_display;
+    pid_t m_pid = -1;
+};
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+class CliPropertiesX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasProgram("Xvfb") || !HasProgram("xdotool"))
+            GTEST_SKIP() << "needs Debian's xvfb and xdotool (scripts/setup installs them)";
+        folder = fs::temp_directory_path() / ("lumivex-x11-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        bar = folder / "bar.lvx";
+        ASSERT_EQ(RunCli("new " + Quoted(bar)).status, 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Runs the verb on the server while xdotool types `keys` into the sheet.
+    CliResult RunWithKeys(const XServer& server, const std::string& keys,
+                          const std::string& options = "") {
+        return RunWithSteps(server, {"key --delay 80 " + keys}, options);
+    }
+
+    // Runs the verb on the server with the settings in the test's folder while
+    // xdotool, once the sheet has the focus, runs `steps` one by one: xdotool
+    // commands (key, type), or "sleep SECONDS" while a window opens.
+    CliResult RunWithSteps(const XServer& server, const std::vector<std::string>& steps,
+                           const std::string& options = "") {
+        const std::string env = "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
+                                " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
+        std::string typing =
+            "( " + env +
+            "xdotool search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync";
+        for (const std::string& step : steps)
+            typing += " && " + (step.starts_with("sleep ") ? step : env + "xdotool " + step);
+        typing += " ) >/dev/null 2>&1 &";
+        return RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " properties " +
+                        Quoted(bar) + options);
+    }
+
+    fs::path folder;
+    fs::path bar;
+};
+
+TEST_F(CliPropertiesX11Test, RemovingAButtonByKeyboardAndPressingEnterSavesTheBar) {
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    // The list starts with the focus and ABOUT selected: Alt+R removes it, Enter is OK.
+    const CliResult result = RunWithKeys(server, "alt+r Return");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "saved " + bar.string() + "\n") << result.err;
+    const CliResult json = RunCli("export " + Quoted(bar));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.find("\"ABOUT\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"SERVICES\""), std::string::npos);
+}
+
+TEST_F(CliPropertiesX11Test, AddingAButtonWithAnEMailItemByKeyboardSavesItAndTheAddress) {
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    // Alt+A on the page opens the button editor with its caption selected; its
+    // Alt+A opens the link dialog with the item text selected; Alt+L and Down
+    // turn the link into an e-mail address and put the focus at its field;
+    // Enter is OK in each window in turn.
+    const CliResult result = RunWithSteps(
+        server, {"key alt+a", "sleep 1", "key ctrl+a", "type --delay 40 CONTACT", "key alt+a",
+                 "sleep 1", "key ctrl+a", "type --delay 40 Mail", "key alt+l", "key Down",
+                 "sleep 0.3", "key End", "type --delay 40 team@a.example", "key Return",
+                 "sleep 0.5", "key Return", "sleep 0.5", "key Return"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "saved " + bar.string() + "\n") << result.err;
+    const CliResult json = RunCli("export " + Quoted(bar));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"CONTACT\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"m_strURL\": \"mailto:team@a.example\""), std::string::npos)
+        << json.out;
+    EXPECT_EQ(ReadWholeFile(folder / "config" / "Corvida" / "Corvida.conf"),
+              "[URL_History]\nURL_History0=mailto:team@a.example|\n");
+}
+
+TEST_F(CliPropertiesX11Test, ASizeChosenOnTheStylePageIsStoredForTheBreakpointGiven) {
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    // Ctrl+Tab shows the Style page with its first control, the font list,
+    // focused; Tab reaches the size list, where typing 12 picks 12 points.
+    const CliResult result = RunWithKeys(server, "ctrl+Tab Tab 1 2 Return", " --breakpoint 768");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "saved " + bar.string() + "\n") << result.err;
+    const CliResult json = RunCli("export " + Quoted(bar));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"-1\": \"8\",\n    \"768\": \"12\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"m_nFontSize\": 12"), std::string::npos);
+}
+
+TEST_F(CliPropertiesX11Test, EscapeLeavesTheBarByteForByte) {
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    const std::string before = ReadWholeFile(bar);
+    const CliResult result = RunWithKeys(server, "alt+r alt+r Escape");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "unchanged\n") << result.err;
+    EXPECT_EQ(ReadWholeFile(bar), before);
+}
+} // namespace

@@ -1,0 +1,34 @@
+// The host's shared text helpers: replacements that do not feed on their own
+// output, and case handling that leaves every byte outside A to Z alone.
+#include "host/publish/TextUtilities.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(TextUtilities, ReplaceAllReplacesEachOccurrenceOnce) {
+    struct Case {
+        std::string text, from, to, expected;
+    };
+    const Case cases[] = {
+        {"$ID$ and $ID$", "$ID$", "Lumivex1", "Lumivex1 and Lumivex1"},
+        {"$ID$", "$ID$", "[$ID$]", "[$ID$]"}, // the replacement holds the pattern
+        {"aaa", "a", "aa", "aaaaaa"},
+        {"no match", "$ID$", "x", "no match"},
+        {"keep", "", "x", "keep"}, // an empty pattern changes nothing
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        ReplaceAll(text, c.from, c.to);
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
+TEST(TextUtilities, CaseHandlingTouchesOnlyAsciiLetters) {
+    EXPECT_EQ(AsciiLower("JS|Scripts/\xC3\x84Z"), "js|scripts/\xC3\x84z");
+    EXPECT_TRUE(EqualsAsciiNoCase("PAGE", "page"));
+    EXPECT_FALSE(EqualsAsciiNoCase("page", "pages"));
+    EXPECT_FALSE(EqualsAsciiNoCase("\xC3\x84", "\xC3\xA4")); // not ASCII: compared as bytes
+    EXPECT_TRUE(StartsWithAsciiNoCase("SmartLink://next", "smartlink://"));
+    EXPECT_FALSE(StartsWithAsciiNoCase("smart", "smartlink://"));
+}
+} // namespace

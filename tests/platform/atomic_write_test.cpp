@@ -1,0 +1,231 @@
+// Whole-file reads that refuse what is not a plain input file, and atomic
+// writes whose temporary files cannot be planted and do not pile up.
+#include "platform/FileIO.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+// The descriptors the process holds. Listing them takes one, the lowest free
+// number, so two listings match unless a descriptor was left open between them.
+std::set<int> OpenDescriptors() {
+    std::set<int> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        open.insert(std::stoi(entry.path().filename().string()));
+    return open;
+}
+
+// Flushes that fail as a full or failing disk would make them.
+int FlushFailsWithIoError(int /*fd*/) {
+    errno = EIO;
+    return -1;
+}
+// Also leaves the descriptor unusable, so the close that follows fails as well
+// and must not take the place of the first error.
+int FlushFailsAndBreaksTheClose(int fd) {
+    ::close(fd);
+    errno = ENOSPC;
+    return -1;
+}
+
+class AtomicWrite : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("lumivex-fileio-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path Path(const std::string& name) const { return m_dir / name; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(AtomicWrite, PlantedLinksUnderTemporaryNamesAreNeverWrittenThrough) {
+    Write("victim.txt", "keep");
+    // The names a writer could have used: the old pid-based one and the mark's.
+    for (const std::string& planted :
+         {"bar.lvx.tmp-" + std::to_string(::getpid()),
+          std::string(".bar.lvx") + std::string(kTemporaryMark) + "0000000000000000"})
+        fs::create_symlink(Path("victim.txt"), Path(planted));
+    WriteFileAtomically(Path("bar.lvx"), std::string_view("new bar"));
+    EXPECT_EQ(Read("bar.lvx"), "new bar");
+    EXPECT_EQ(Read("victim.txt"), "keep");
+    EXPECT_EQ(fs::status(Path("bar.lvx")).permissions() & fs::perms::owner_read,
+              fs::perms::owner_read);
+}
+
+TEST_F(AtomicWrite, AbandonedTemporariesAreRemovedButALiveWritersIsNot) {
+    const std::string prefix = ".bar.lvx" + std::string(kTemporaryMark);
+    Write(prefix + "aaaaaaaaaaaaaaaa", "killed midway");
+    Write(prefix + "bbbbbbbbbbbbbbbb", "still being written");
+    Write(".other.lvx" + std::string(kTemporaryMark) + "cccccccccccccccc", "another file's");
+    // A writer that is still running holds a lock on its temporary file.
+    const int live = ::open(Path(prefix + "bbbbbbbbbbbbbbbb").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    WriteFileAtomically(Path("bar.lvx"), std::string_view("bar"));
+    ::close(live);
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{
+                  prefix + "bbbbbbbbbbbbbbbb",
+                  ".other.lvx" + std::string(kTemporaryMark) + "cccccccccccccccc", "bar.lvx"}));
+    EXPECT_TRUE(IsTemporaryFileName(prefix + "bbbbbbbbbbbbbbbb"));
+    EXPECT_FALSE(IsTemporaryFileName("bar.lvx"));
+}
+
+TEST_F(AtomicWrite, AFailedRenameNamesTheTargetAndLeavesNoTemporary) {
+    // A folder that is not empty cannot be replaced by a file.
+    fs::create_directories(Path("bar.lvx/inside"));
+    try {
+        WriteFileAtomically(Path("bar.lvx"), std::string_view("bar"));
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const CFileException& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot replace " + Path("bar.lvx").string()),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"bar.lvx"});
+}
+
+TEST_F(AtomicWrite, AFailedWriteClosesWhatItOpenedReportsTheFirstErrorAndKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string target;
+        CFileSyncOverride::SyncFunction flush; // nullptr: the real fsync
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder that is a file", [this] { Write("plain", "x"); }, "plain/bar.lvx", nullptr,
+         "cannot create " + Path("plain/bar.lvx").string() + ": Not a directory"},
+        {"a folder that is not there", [] {}, "absent/bar.lvx", nullptr,
+         "cannot create " + Path("absent/bar.lvx").string() + ": No such file or directory"},
+        {"a rename onto a folder that is not empty",
+         [this] { fs::create_directories(Path("bar.lvx/inside")); }, "bar.lvx", nullptr,
+         "cannot replace " + Path("bar.lvx").string() + ": Is a directory"},
+        {"a failing flush", [this] { Write("bar.lvx", "old bar"); }, "bar.lvx",
+         FlushFailsWithIoError,
+         "cannot write " + Path("bar.lvx").string() + ": Input/output error"},
+        {"a failing flush and close", [this] { Write("bar.lvx", "old bar"); }, "bar.lvx",
+         FlushFailsAndBreaksTheClose,
+         "cannot write " + Path("bar.lvx").string() + ": No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        c.prepare();
+        const std::vector<std::string> namesBefore = Names();
+        const std::string contentsBefore =
+            fs::is_regular_file(Path(c.target)) ? Read(c.target) : "";
+        const std::set<int> descriptorsBefore = OpenDescriptors();
+        try {
+            std::optional<CFileSyncOverride> flush;
+            if (c.flush)
+                flush.emplace(c.flush);
+            WriteFileAtomically(Path(c.target), std::string_view("new bar"));
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+        EXPECT_EQ(Names(), namesBefore);
+        if (fs::is_regular_file(Path(c.target))) {
+            EXPECT_EQ(Read(c.target), contentsBefore);
+        }
+    }
+    // With the override gone, writes flush through the disk again.
+    WriteFileAtomically(Path("bar.lvx"), std::string_view("new bar"));
+    EXPECT_EQ(Read("bar.lvx"), "new bar");
+}
+
+TEST_F(AtomicWrite, AFolderThatCannotBeWrittenIsReportedWithoutLeavingADescriptorOpen) {
+    fs::path folder = Path("locked");
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not stop root; sysfs refuses new files to root as well.
+    if (::geteuid() == 0)
+        folder = "/sys";
+    const fs::path probe = folder / "lumivex-probe";
+    if (const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600); fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        fs::permissions(Path("locked"), fs::perms::owner_all);
+        GTEST_SKIP() << "no folder here refuses this user a new file";
+    }
+    const std::set<int> descriptorsBefore = OpenDescriptors();
+    try {
+        WriteFileAtomically(folder / "bar.lvx", std::string_view("bar"));
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const CFileException& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot create " + (folder / "bar.lvx").string() + ": Permission denied");
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_FALSE(fs::exists(folder / "bar.lvx"));
+    fs::permissions(Path("locked"), fs::perms::owner_all);
+}
+
+TEST_F(AtomicWrite, ReadsRefuseWhatIsNotAnOrdinaryFileWithoutWaitingOnIt) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    {
+        // A sparse file one byte over the limit costs no disk space.
+        std::ofstream(Path("huge"), std::ios::binary).put('x');
+        fs::resize_file(Path("huge"), kMaxInputFileBytes + 1);
+    }
+    struct Case {
+        fs::path file;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},    {Path("pipe"), "not a regular file"},
+        {Path("folder"), "not a regular file"}, {Path("huge"), "larger than 512 MiB"},
+        {Path("absent"), "No such file"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadFileBytes(c.file);
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const CFileException& error) {
+            const std::string what = error.what();
+            EXPECT_NE(what.find(c.file.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.why), std::string::npos) << what;
+        }
+    }
+    fs::resize_file(Path("huge"), 3);
+    EXPECT_EQ(ReadFileBytes(Path("huge")).size(), 3u);
+}
+} // namespace

@@ -1,0 +1,144 @@
+// The module's dialog templates, built by the loader at the resolutions
+// dialogs are used at: every caption fits its control, every control stands
+// inside its dialog, and the keyboard reaches what it should.
+#include "DialogTestSupport.h"
+#include "platform/CDialog.h"
+#include "platform/DialogUnits.h"
+#include "platform/GuiApplication.h"
+#include "resources/DialogTemplates.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+QString Displayed(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// The width a control's caption needs inside it, and the width it has.
+struct Fit {
+    int needed = 0;
+    int available = 0;
+};
+
+Fit CaptionFit(QWidget& widget) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    QStyle* style = widget.style();
+    if (auto* label = qobject_cast<QLabel*>(&widget))
+        return {metrics.horizontalAdvance(Displayed(label->text())), label->contentsRect().width()};
+    if (auto* check = qobject_cast<QCheckBox*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        const QRect text = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        return {metrics.horizontalAdvance(Displayed(check->text())), text.width()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return {metrics.horizontalAdvance(Displayed(button->text())) + margin, button->width()};
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return {title.right() + 1, group->width()};
+    }
+    return {0, widget.width()};
+}
+
+class DialogTemplatesTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        EnsureGuiApplication();
+        SetDialogDpi(GetParam());
+    }
+    void TearDown() override { SetDialogDpi(0); }
+};
+
+TEST_P(DialogTemplatesTest, EveryCaptionFitsItsControlAndEveryControlItsDialog) {
+    const int dpi = GetParam();
+    for (const DialogTemplate& dialogTemplate : ModuleDialogTemplates()) {
+        CDialog dialog(dialogTemplate);
+        ASSERT_TRUE(dialog.CreateIndirect(nullptr));
+        QWidget* window = dialog.Widget();
+        window->show();
+        const QRect client = window->rect();
+        int captions = 0;
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const std::string where = std::to_string(dialogTemplate.id) + " at " +
+                                      std::to_string(dpi) +
+                                      " dpi: " + child->metaObject()->className() + " " +
+                                      child->property("text").toString().toStdString() +
+                                      child->property("title").toString().toStdString();
+            EXPECT_TRUE(client.contains(child->geometry())) << where;
+            const Fit fit = CaptionFit(*child);
+            if (fit.needed > 0)
+                ++captions;
+            EXPECT_LE(fit.needed, fit.available) << where;
+            if (qobject_cast<QLabel*>(child)) {
+                EXPECT_LE(child->fontMetrics().height(), child->height()) << where;
+                // A label that took room to fit its caption still leaves every
+                // other control alone.
+                for (QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other != child && !qobject_cast<QGroupBox*>(other) && other->isVisible()) {
+                        EXPECT_FALSE(other->geometry().intersects(child->geometry()))
+                            << where << " meets " << other->metaObject()->className();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(captions, 1) << dialogTemplate.id;
+        SaveScreenshot(*window, "template-" + std::to_string(dialogTemplate.id) + "-" +
+                                    std::to_string(dpi) + "dpi");
+    }
+}
+
+TEST_P(DialogTemplatesTest, TheDialogGrowsWithTheResolutionAndItsFont) {
+    const DialogTemplate& style = ModuleDialogTemplate(kStylePageTemplateId);
+    const DialogBaseUnits units =
+        MeasureDialogBaseUnits(style.fontFace, style.pointSize, GetParam());
+    const DialogBaseUnits at96 = MeasureDialogBaseUnits(style.fontFace, style.pointSize, 96);
+    EXPECT_NEAR(units.cy * 96.0 / GetParam(), at96.cy, 1.5);
+    EXPECT_NEAR(units.cx * 96.0 / GetParam(), at96.cx, 1.5);
+    CDialog dialog(style);
+    ASSERT_TRUE(dialog.CreateIndirect(nullptr));
+    const RECT size = DialogUnitsToPixels({0, 0, style.cx, style.cy}, units);
+    EXPECT_EQ(dialog.Widget()->width(), size.right);
+    EXPECT_EQ(dialog.Widget()->height(), size.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, DialogTemplatesTest, ::testing::Values(96, 144));
+
+TEST(DialogTemplates, IdsAreTheModulesAndEachTemplatesControlIdsAreDistinct) {
+    std::set<int> ids;
+    for (const DialogTemplate& dialogTemplate : ModuleDialogTemplates()) {
+        ids.insert(dialogTemplate.id);
+        std::set<int> controls;
+        for (const DialogControl& control : dialogTemplate.controls)
+            if (control.id != IDC_STATIC) {
+                EXPECT_TRUE(controls.insert(control.id).second)
+                    << dialogTemplate.id << " repeats " << control.id;
+            }
+    }
+    EXPECT_EQ(ids, (std::set<int>{31734, 31810, 31811, 31812, 31814}));
+    EXPECT_EQ(&ModuleDialogTemplate(31811), &ModuleDialogTemplates()[1]);
+}
+} // namespace
