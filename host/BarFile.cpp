@@ -11,33 +11,40 @@ LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::files
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }
+    return LoadBarBytes(module, bytes, file.string());
+}
+
+LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
+                                     const std::vector<std::uint8_t>& bytes,
+                                     const std::string& source) {
     auto object = module.CreateObject();
     CArchive archive(bytes);
     try {
         object->Serialize(archive);
     } catch (const CArchiveException& error) {
-        throw BarFileError(file.string() + ": not a valid bar: " + error.what());
+        throw BarFileError(source + ": not a valid bar: " + error.what());
     }
     if (archive.GetRemaining() != 0) {
-        throw BarFileError(file.string() +
-                           ": not a valid bar: " + std::to_string(archive.GetRemaining()) +
+        throw BarFileError(source + ": not a valid bar: " + std::to_string(archive.GetRemaining()) +
                            " unexpected bytes after byte " + std::to_string(archive.GetPosition()));
     }
     return object;
 }
 
-void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {
+std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object) {
     CArchive archive;
     object.Serialize(archive);
+    return archive.GetStoredBytes();
+}
+
+void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {
     try {
-        WriteFileAtomically(file, archive.GetStoredBytes());
+        WriteFileAtomically(file, BarBytes(object));
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }
 }
 
 int StoredBarHeight(CCorvidaExtension& object) {
-    CArchive archive;
-    object.Serialize(archive);
-    return BarBytesToJson(archive.GetStoredBytes()).at("m_nBarHeight").get<int>();
+    return BarBytesToJson(BarBytes(object)).at("m_nBarHeight").get<int>();
 }

@@ -3,8 +3,11 @@
 
 #include "host/ModuleLoader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 class BarFileError : public std::runtime_error {
 public:
@@ -15,6 +18,15 @@ public:
 // ends early, holds bad data or has bytes after the bar is refused with
 // BarFileError("FILE: what is wrong").
 LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::filesystem::path& file);
+
+// Loads a bar's stored bytes into a fresh object, refused as LoadBarFile
+// refuses a file; `source` names where the bytes came from in the message.
+LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
+                                     const std::vector<std::uint8_t>& bytes,
+                                     const std::string& source);
+
+// The bytes one storing Serialize call writes: what a bar file holds.
+std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object);
 
 // Stores the object through a temporary file renamed into place.
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);

@@ -40,9 +40,7 @@ void AddExportVerb(CLI::App& app, VerbContext& context) {
                                "; it looks like JSON, which `lumivex import " + *path +
                                " BAR` makes a bar of");
         }
-        CArchive archive;
-        object->Serialize(archive);
-        std::cout << BarBytesToJson(archive.GetStoredBytes()).dump(2) << '\n';
+        std::cout << BarBytesToJson(BarBytes(*object)).dump(2) << '\n';
         std::cout.flush();
         if (!std::cout)
             throw std::runtime_error("cannot write to standard output");

@@ -21,12 +21,6 @@ BarJson ReadJsonFile(const std::string& path) {
         throw BarFileError(path + ": not valid JSON: " + error.what());
     }
 }
-
-std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& object) {
-    CArchive archive;
-    object.Serialize(archive);
-    return archive.GetStoredBytes();
-}
 } // namespace
 
 void AddImportVerb(CLI::App& app, VerbContext& context) {
@@ -43,7 +37,7 @@ void AddImportVerb(CLI::App& app, VerbContext& context) {
         auto defaults = module.CreateObject();
         std::vector<std::uint8_t> bytes;
         try {
-            bytes = BarJsonToBytes(json, BarBytesToJson(StoredBytes(*defaults)));
+            bytes = BarJsonToBytes(json, BarBytesToJson(BarBytes(*defaults)));
         } catch (const BarJsonError& error) {
             throw BarFileError(*jsonPath + ": " + error.what());
         }
@@ -56,6 +50,6 @@ void AddImportVerb(CLI::App& app, VerbContext& context) {
             throw BarFileError(*jsonPath + ": not a valid bar: " + error.what());
         }
         SaveBarFile(*object, *barPath);
-        PrintWarnings(MenuWarnings(BarBytesToJson(StoredBytes(*object))));
+        PrintWarnings(MenuWarnings(BarBytesToJson(BarBytes(*object))));
     });
 }

@@ -87,7 +87,7 @@ int main(int argc, char** argv) try {
 
     using AddVerb = void (*)(CLI::App&, VerbContext&);
     for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb, AddPreviewVerb,
-                        AddTextVerb, AddPropertiesVerb})
+                        AddTextVerb, AddPropertiesVerb, AddEditVerb})
         add(app, context);
 
     try {

@@ -1,8 +1,6 @@
 #include "host/BarFile.h"
 #include "host/cli/Verbs.h"
-#include "host/publish/SiteStructure.h"
 #include "host/publish/SiteText.h"
-#include "platform/CArchive.h"
 #include "platform/FileIO.h"
 #include "platform/GuiApplication.h"
 #include "platform/WindowHandle.h"
@@ -12,32 +10,6 @@
 #include <QMainWindow>
 #include <iostream>
 #include <optional>
-
-namespace {
-std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& object) {
-    CArchive archive;
-    object.Serialize(archive);
-    return archive.GetStoredBytes();
-}
-
-// The site structure text a site file holds, refused with the file's name
-// when it cannot be read or parsed.
-std::string SiteTextOf(const std::string& file) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadFileBytes(file);
-    } catch (const CFileException& error) {
-        throw SiteFileError(error.what());
-    }
-    try {
-        std::string text = SiteTextFromBytes(bytes);
-        (void)SiteStructure::Parse(text);
-        return text;
-    } catch (const SiteFileError& error) {
-        throw SiteFileError(file + ": " + error.what());
-    }
-}
-} // namespace
 
 void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
     auto* verb = app.add_subcommand(
@@ -52,10 +24,10 @@ void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
     verb->callback([&context, bar, site, breakpoint] {
         auto object = LoadBarFile(context.module(), *bar);
         if (!site->empty())
-            object->SetSiteStructure(FromUtf8(SiteTextOf(*site)).GetString());
+            object->SetSiteStructure(FromUtf8(ReadSiteFile(*site)).GetString());
         if (*breakpoint)
             object->LoadBreakpointData(**breakpoint, 0);
-        const std::vector<std::uint8_t> before = StoredBytes(*object);
+        const std::vector<std::uint8_t> before = BarBytes(*object);
 
         // The designer's own window, which the sheet belongs to.
         EnsureGuiApplication();
@@ -66,7 +38,7 @@ void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
         window.show();
         object->Properties(HandleOf(&window));
 
-        if (StoredBytes(*object) == before) {
+        if (BarBytes(*object) == before) {
             std::cout << "unchanged\n";
             return;
         }

@@ -1,6 +1,3 @@
-#include "host/BarFile.h"
-#include "host/BarJson.h"
-#include "host/MenuWarnings.h"
 #include "host/cli/Verbs.h"
 #include "host/publish/DemoPage.h"
 #include "host/publish/HostBreakpoints.h"
@@ -8,14 +5,10 @@
 #include "host/publish/NodeModules.h"
 #include "host/publish/PagePublisher.h"
 #include "host/publish/PublishFolderTable.h"
-#include "platform/CArchive.h"
 
 #include <iostream>
-#include <sstream>
 
 namespace {
-// Wider than any screen, and small enough for every sum the page makes of it.
-constexpr int kMaxPageWidth = 100000;
 constexpr int kMaxObjectId = 999999999;
 
 struct PublishArguments {
@@ -30,25 +23,6 @@ struct PublishArguments {
     bool force = false;
 };
 
-std::vector<int> ParseBreakpointList(const std::string& list) {
-    std::vector<int> keys;
-    std::stringstream stream(list);
-    std::string item;
-    while (std::getline(stream, item, ',')) {
-        std::size_t used = 0;
-        int key = 0;
-        try {
-            key = std::stoi(item, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used == 0 || used != item.size())
-            throw CLI::ValidationError("--breakpoints",
-                                       "\"" + item + "\" is not a width in pixels");
-        keys.push_back(key);
-    }
-    return keys;
-}
 } // namespace
 
 void AddPublishVerb(CLI::App& app, VerbContext& context) {
@@ -98,7 +72,11 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         if (!args->folders.empty())
             request.folders = args->folders;
         request.id = args->id;
-        request.breakpoints = ParseBreakpointList(args->breakpoints);
+        try {
+            request.breakpoints = ParseBreakpointKeys(args->breakpoints);
+        } catch (const BreakpointError& error) {
+            throw CLI::ValidationError("--breakpoints", error.what());
+        }
         request.pageWidth = args->pageWidth;
         request.nodeModules = NodeModulesFolder();
         request.force = args->force;
@@ -113,14 +91,6 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
             throw CLI::ValidationError("--breakpoints", error.what());
         } catch (const PublishFolderError& error) {
             throw CLI::ValidationError("--folder", error.what());
-        }
-        // The menu as the bar file holds it; the default bar of --demo has
-        // nothing to warn about.
-        if (request.barFile) {
-            auto bar = LoadBarFile(context.module(), *request.barFile);
-            CArchive archive;
-            bar->Serialize(archive);
-            PrintWarnings(MenuWarnings(BarBytesToJson(archive.GetStoredBytes())));
         }
         PrintWarnings(result.warnings);
         std::cout << std::filesystem::absolute(result.page).lexically_normal().string() << '\n';

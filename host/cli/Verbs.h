@@ -29,3 +29,4 @@ void AddPublishVerb(CLI::App& app, VerbContext& context);
 void AddPreviewVerb(CLI::App& app, VerbContext& context);
 void AddTextVerb(CLI::App& app, VerbContext& context);
 void AddPropertiesVerb(CLI::App& app, VerbContext& context);
+void AddEditVerb(CLI::App& app, VerbContext& context);

@@ -2,6 +2,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
+
+std::vector<int> ParseBreakpointKeys(const std::string& list) {
+    std::vector<int> keys;
+    std::stringstream stream(list);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        std::size_t used = 0;
+        int key = 0;
+        try {
+            key = std::stoi(item, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used == 0 || used != item.size())
+            throw BreakpointError("\"" + item + "\" is not a width in pixels");
+        keys.push_back(key);
+    }
+    return keys;
+}
 
 std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narrower) {
     if (pageWidth <= 0)

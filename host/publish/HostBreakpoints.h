@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The widest page: wider than any screen, and small enough for every sum the
+// page makes of it.
+inline constexpr int kMaxPageWidth = 100000;
+
 struct HostBreakpoint {
     int key;                    // the width handed to LoadBreakpointData and GetBreakPointCSS
     std::string mediaCondition; // "@media (min-width: 481px) and (max-width: 768px)"
@@ -18,6 +22,10 @@ class BreakpointError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
+
+// The keys of a list such as "768,480"; throws BreakpointError naming an
+// entry that is not a whole number.
+std::vector<int> ParseBreakpointKeys(const std::string& list);
 
 // From the widest (the page width) to the narrowest. Throws BreakpointError
 // when the page width is not positive or a breakpoint is not narrower than

@@ -3,6 +3,7 @@
 #include "host/BarFile.h"
 #include "host/BarJson.h"
 #include "host/BarPreview.h"
+#include "host/MenuWarnings.h"
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/HostFiles.h"
 #include "host/publish/LinkRewriter.h"
@@ -130,8 +131,10 @@ CheckedRequest CheckRequest(const LoadedModule& module, const PublishRequest& re
                                                  : PublishFolderTable::Defaults();
     std::string siteText = ReadSiteText(request.siteFile);
     SiteStructure site = ParseSiteText(siteText, request.siteFile);
-    LoadedModule::ObjectPtr bar =
-        request.barFile ? LoadBarFile(module, *request.barFile) : module.CreateObject();
+    LoadedModule::ObjectPtr bar = request.barBytes
+                                      ? LoadBarBytes(module, *request.barBytes, "the bar")
+                                  : request.barFile ? LoadBarFile(module, *request.barFile)
+                                                    : module.CreateObject();
     return {std::move(breakpoints), std::move(folders), std::move(siteText),
             std::move(site),        std::move(bar),     ObjectIdentifier(request.id)};
 }
@@ -199,9 +202,7 @@ std::vector<std::string> ScriptSources(const std::string& headerHtml) {
 // by where its copy goes, the last link winning as the last copy does.
 std::map<std::string, fs::path> LinkedFileCopies(CCorvidaExtension& bar,
                                                  const PublishFolderTable& folders) {
-    CArchive archive;
-    bar.Serialize(archive);
-    const BarJson json = BarBytesToJson(archive.GetStoredBytes());
+    const BarJson json = BarBytesToJson(BarBytes(bar));
     std::map<std::string, fs::path> copies;
     constexpr std::string_view kFileLink = "file://";
     for (const BarJson& button : json.at("m_aButtons")) {
@@ -275,6 +276,8 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     CCorvidaExtension& bar = *checked.bar;
     StagedPage staged(request.outDir, kPageFileName, request.force);
     PublishResult result;
+    // The menu as the bar holds it, before its links are rewritten.
+    result.warnings = MenuWarnings(BarBytesToJson(BarBytes(bar)));
 
     // A page designer draws every object before it publishes it; drawing
     // measures the bar's height, which the mobile toggle's padding is made of.

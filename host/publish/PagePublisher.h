@@ -5,6 +5,7 @@
 
 #include "host/ModuleLoader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 
 struct PublishRequest {
     std::optional<std::filesystem::path> barFile; // none: a new bar with the defaults
+    // The bar as its stored bytes, for a bar being edited and not saved; it
+    // wins over barFile.
+    std::optional<std::vector<std::uint8_t>> barBytes;
     std::filesystem::path outDir;
     std::optional<std::filesystem::path> siteFile;   // none: a site of this one page
     std::optional<std::vector<std::string>> folders; // none: the default table

@@ -1,6 +1,7 @@
 #include "host/publish/SiteText.h"
 
 #include "host/publish/SiteStructure.h"
+#include "platform/FileIO.h"
 
 #include <algorithm>
 #include <string_view>
@@ -102,4 +103,20 @@ std::string SiteTextFromBytes(std::span<const std::uint8_t> bytes) {
         at += length;
     }
     return std::string(text);
+}
+
+std::string ReadSiteFile(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadFileBytes(file);
+    } catch (const CFileException& error) {
+        throw SiteFileError(error.what());
+    }
+    try {
+        std::string text = SiteTextFromBytes(bytes);
+        (void)SiteStructure::Parse(text);
+        return text;
+    } catch (const SiteFileError& error) {
+        throw SiteFileError(file.string() + ": " + error.what());
+    }
 }

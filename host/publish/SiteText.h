@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -11,3 +12,7 @@
 // them UTF-16 without a byte-order mark, whose zero bytes UTF-8 text never
 // holds) or not valid UTF-16.
 std::string SiteTextFromBytes(std::span<const std::uint8_t> bytes);
+
+// The text of a site structure file, checked by the host's reader; throws
+// SiteFileError naming the file when it cannot be read, decoded or parsed.
+std::string ReadSiteFile(const std::filesystem::path& file);

@@ -1,0 +1,218 @@
+#include "host/design/BarDocument.h"
+
+#include "core/CorvidaExtension.h"
+#include "host/BarFile.h"
+#include "host/BarPreview.h"
+#include "host/publish/NodeModules.h"
+#include "platform/CString.h"
+#include "platform/WindowHandle.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+#include <utility>
+
+namespace {
+// One thing the designer did: the snapshots before and after it. The change
+// has already happened when the step is pushed, so its first redo does nothing.
+class BarStep : public QUndoCommand {
+public:
+    BarStep(BarDocument& document, BarSnapshot before, BarSnapshot after, const QString& text)
+        : QUndoCommand(text), m_document(document), m_before(std::move(before)),
+          m_after(std::move(after)) {}
+
+    void undo() override { m_document.Restore(m_before); }
+    void redo() override {
+        if (m_applied)
+            m_document.Restore(m_after);
+        m_applied = true;
+    }
+
+private:
+    BarDocument& m_document;
+    BarSnapshot m_before;
+    BarSnapshot m_after;
+    bool m_applied = false;
+};
+
+RECT ToRect(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+} // namespace
+
+BarDocument::BarDocument(const LoadedModule& module, DesignSetup setup, QObject* parent)
+    : QObject(parent), m_module(module), m_setup(std::move(setup)),
+      m_breakpoints(m_setup.Breakpoints()) {
+    PrepareBarDrawing();
+    NewBar();
+}
+
+BarDocument::~BarDocument() {
+    // The steps restore into this document; they go before the bar does.
+    m_undo.clear();
+}
+
+void BarDocument::NewBar() {
+    Replace(m_module.CreateObject(), std::nullopt);
+}
+
+void BarDocument::NewBarAt(const std::filesystem::path& file) {
+    Replace(m_module.CreateObject(), file);
+}
+
+void BarDocument::Open(const std::filesystem::path& file) {
+    Replace(LoadBarFile(m_module, file), file);
+}
+
+void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesystem::path> file) {
+    m_undo.clear();
+    Prepare(*bar);
+    m_bar = std::move(bar);
+    m_file = std::move(file);
+    m_width = m_setup.pageWidth - 2 * kObjectMargin;
+    m_requestedHeight = 0;
+    m_width = BoundedSize({m_width, 0}).width();
+    PlaceObject();
+    // Drawing measures the bar's row height, which the bar stores: a bar is
+    // drawn before anything is compared with it.
+    MeasureBarHeight(*m_bar, m_width);
+    m_undo.setClean();
+    emit FileChanged();
+    emit Changed();
+}
+
+void BarDocument::Prepare(CCorvidaExtension& bar) {
+    if (!m_setup.siteText.empty())
+        bar.SetSiteStructure(FromUtf8(m_setup.siteText).GetString());
+    bar.LoadBreakpointData(BreakpointKey(), 0);
+}
+
+void BarDocument::Save() {
+    SaveBarFile(*m_bar, m_file.value());
+    m_undo.setClean();
+}
+
+void BarDocument::SaveAs(const std::filesystem::path& file) {
+    SaveBarFile(*m_bar, file);
+    m_file = file;
+    m_undo.setClean();
+    emit FileChanged();
+}
+
+QSize BarDocument::MinimumSize() const {
+    int width = 0;
+    int height = 0;
+    m_bar->GetMinimumSize(width, height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+QSize BarDocument::BoundedSize(QSize size) const {
+    const QSize minimum = MinimumSize();
+    // The object stays on the page; a bar whose minimum is wider than the
+    // page still gets its minimum.
+    const int widest = std::max(minimum.width(), m_setup.pageWidth - kObjectMargin);
+    return {std::clamp(size.width(), minimum.width(), widest),
+            std::max(size.height(), minimum.height())};
+}
+
+QRect BarDocument::ObjectRect() const {
+    const int height = std::max(m_requestedHeight, MinimumSize().height());
+    return {kObjectMargin, kObjectMargin, m_width, height};
+}
+
+void BarDocument::PlaceObject() {
+    const RECT rect = ToRect(ObjectRect());
+    m_bar->Move(&rect);
+}
+
+void BarDocument::Resize(QSize size) {
+    BeginDrag();
+    DragTo(size);
+    EndDrag();
+}
+
+void BarDocument::BeginDrag() {
+    m_dragStart = Snapshot();
+}
+
+void BarDocument::DragTo(QSize size) {
+    const QSize bounded = BoundedSize(size);
+    const int requested = bounded.height() > MinimumSize().height() ? bounded.height() : 0;
+    if (bounded.width() == m_width && requested == m_requestedHeight)
+        return;
+    m_width = bounded.width();
+    m_requestedHeight = requested;
+    PlaceObject();
+    emit Changed();
+}
+
+void BarDocument::EndDrag() {
+    if (!m_dragStart)
+        return;
+    BarSnapshot before = std::move(*m_dragStart);
+    m_dragStart.reset();
+    BarSnapshot after = Snapshot();
+    if (after.width != before.width || after.requestedHeight != before.requestedHeight)
+        PushStep(before, after);
+}
+
+void BarDocument::SelectBreakpoint(int index) {
+    if (index < 0 || index >= static_cast<int>(m_breakpoints.size()) || index == m_breakpointIndex)
+        return;
+    m_breakpointIndex = index;
+    m_bar->LoadBreakpointData(BreakpointKey(), 0);
+    emit Changed();
+}
+
+bool BarDocument::EditProperties(QWidget* parent) {
+    BarSnapshot before = Snapshot();
+    m_bar->Properties(HandleOf(parent));
+    // The sheet may change the bar's minimum height and its row height, which
+    // the next drawing measures: place and measure before comparing.
+    PlaceObject();
+    MeasureBarHeight(*m_bar, m_width);
+    BarSnapshot after = Snapshot();
+    const bool changed = after.bytes != before.bytes;
+    if (changed)
+        PushStep(before, after);
+    emit Changed();
+    return changed;
+}
+
+void BarDocument::PushStep(const BarSnapshot& before, const BarSnapshot& after) {
+    const QString text = before.bytes == after.bytes ? tr("Resize") : tr("Properties");
+    m_undo.push(new BarStep(*this, before, after, text));
+}
+
+BarSnapshot BarDocument::Snapshot() {
+    return {BarBytes(*m_bar), m_width, m_requestedHeight};
+}
+
+void BarDocument::Restore(const BarSnapshot& snapshot) {
+    if (snapshot.bytes != BarBytes(*m_bar)) {
+        // A fresh object, as a host opening the bar has: loading into the
+        // current one would merge its breakpoint sizes with the stored ones.
+        LoadedModule::ObjectPtr bar = LoadBarBytes(m_module, snapshot.bytes, "the undo step");
+        Prepare(*bar);
+        m_bar = std::move(bar);
+    }
+    m_width = snapshot.width;
+    m_requestedHeight = snapshot.requestedHeight;
+    PlaceObject();
+    emit Changed();
+}
+
+PublishResult BarDocument::Publish(const std::filesystem::path& outDir) {
+    PublishRequest request;
+    request.barBytes = BarBytes(*m_bar);
+    request.outDir = outDir;
+    request.siteFile = m_setup.siteFile;
+    request.breakpoints = m_setup.narrowerBreakpoints;
+    request.pageWidth = m_setup.pageWidth;
+    request.nodeModules = NodeModulesFolder();
+    return PublishPage(m_module, request);
+}
+
+std::filesystem::path BarDocument::ManualFile() const {
+    std::filesystem::path manual = m_module.File();
+    return manual.replace_extension(".pdf");
+}

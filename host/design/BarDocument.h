@@ -1,0 +1,126 @@
+// The design window's document: one bar placed on a page, the file it comes
+// from, and the undo history of what the designer did to it. The bar is known
+// only through the module's exported operations, as a host knows it.
+#pragma once
+
+#include "host/ModuleLoader.h"
+#include "host/design/DesignSetup.h"
+#include "host/publish/PagePublisher.h"
+
+#include <QObject>
+#include <QRect>
+#include <QUndoStack>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+// Everything one undo step restores: the bar's stored bytes and the object's
+// size on the page.
+struct BarSnapshot {
+    std::vector<std::uint8_t> bytes;
+    int width = 0;
+    int requestedHeight = 0; // 0: the height follows the bar's minimum
+    bool operator==(const BarSnapshot&) const = default;
+};
+
+class BarDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the object stands on the page, and how far it stays from the
+    // page's right edge when it is new.
+    static constexpr int kObjectMargin = 20;
+
+    // Starts with a new bar. Throws BreakpointError for a bad setup.
+    BarDocument(const LoadedModule& module, DesignSetup setup, QObject* parent = nullptr);
+    ~BarDocument() override;
+
+    const LoadedModule& Module() const { return m_module; }
+
+    // ---- Files ----
+    // A new bar with the defaults, not yet saved anywhere.
+    void NewBar();
+    // Replaces the bar with the file's; throws BarFileError and keeps the
+    // current bar when the file cannot be read or is not a bar.
+    void Open(const std::filesystem::path& file);
+    // A new bar that Save writes to `file` (which does not exist yet).
+    void NewBarAt(const std::filesystem::path& file);
+    // Writes the bar through a temporary file renamed into place; throws
+    // BarFileError and keeps the document unsaved when that fails.
+    void Save();
+    void SaveAs(const std::filesystem::path& file);
+    const std::optional<std::filesystem::path>& File() const { return m_file; }
+    // Whether the document differs from the file (or is new and edited).
+    bool IsModified() const { return !m_undo.isClean(); }
+
+    // ---- The object on the page ----
+    CCorvidaExtension& Bar() { return *m_bar; }
+    int PageWidth() const { return m_setup.pageWidth; }
+    // The object's rectangle on the page, in pixels.
+    QRect ObjectRect() const;
+    // The smallest size the bar reports.
+    QSize MinimumSize() const;
+    // The width and height a resize may set, for a wish of `size`.
+    QSize BoundedSize(QSize size) const;
+
+    // A resize as one undo step.
+    void Resize(QSize size);
+    // A resize by dragging: the object follows every move, and the drag as a
+    // whole becomes one undo step when it ends.
+    void BeginDrag();
+    void DragTo(QSize size);
+    void EndDrag();
+
+    // ---- Breakpoints ----
+    const std::vector<HostBreakpoint>& Breakpoints() const { return m_breakpoints; }
+    int BreakpointIndex() const { return m_breakpointIndex; }
+    int BreakpointKey() const { return m_breakpoints[m_breakpointIndex].key; }
+    // Makes a breakpoint current: the bar shows its font size, and properties
+    // confirmed from now on store their size under its key.
+    void SelectBreakpoint(int index);
+
+    // ---- Commands ----
+    // Runs the bar's property sheet over `parent`; a confirmed change is one
+    // undo step. True when the bar changed.
+    bool EditProperties(QWidget* parent);
+    QUndoStack& UndoStack() { return m_undo; }
+
+    // The bar's page, published as `lumivex publish` publishes it. Throws what
+    // PublishPage throws; the folder is then left as it was.
+    PublishResult Publish(const std::filesystem::path& outDir);
+
+    // The module's manual, beside the module.
+    std::filesystem::path ManualFile() const;
+
+    // Applies a snapshot: loads its bytes into a fresh object when they differ
+    // from the bar's, so that the bar is exactly as the snapshot has it.
+    void Restore(const BarSnapshot& snapshot);
+    BarSnapshot Snapshot();
+
+signals:
+    // The bar or its rectangle changed: the view redraws.
+    void Changed();
+    // The document now stands for another file, or for none.
+    void FileChanged();
+
+private:
+    void Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesystem::path> file);
+    // Hands the bar the host's context and its rectangle.
+    void Prepare(CCorvidaExtension& bar);
+    void PlaceObject();
+    void PushStep(const BarSnapshot& before, const BarSnapshot& after);
+
+    const LoadedModule& m_module;
+    DesignSetup m_setup;
+    std::vector<HostBreakpoint> m_breakpoints;
+    int m_breakpointIndex = 0;
+    LoadedModule::ObjectPtr m_bar;
+    std::optional<std::filesystem::path> m_file;
+    int m_width = 0;
+    int m_requestedHeight = 0;
+    std::optional<BarSnapshot> m_dragStart;
+    QUndoStack m_undo;
+};

@@ -1,0 +1,367 @@
+#include "host/design/DesignWindow.h"
+
+#include "host/BarFile.h"
+#include "host/design/BarDocument.h"
+#include "host/design/PageView.h"
+#include "host/design/PublishDialog.h"
+#include "platform/WinTypes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <memory>
+
+namespace {
+constexpr const char* kBarFileFilter = "Bar files (*.lvx);;All files (*)";
+
+QString ToQString(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// The standard keys of the platform, with `fallback` added where the platform
+// has none or lacks it, so the documented keys work everywhere.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.contains(fallback))
+        keys.append(fallback);
+    return keys;
+}
+
+// The module's toolbar bitmap (24-bit rows of blue, green, red) as an icon.
+QIcon ToolbarIcon(const LoadedModule& module) {
+    std::unique_ptr<BitmapData> bitmap(module.Exports().GetToolbarBitmap());
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
+        bitmap->bgr.size() < static_cast<std::size_t>(bitmap->width) * bitmap->height * 3)
+        return {};
+    const QImage image(bitmap->bgr.data(), bitmap->width, bitmap->height,
+                       static_cast<qsizetype>(bitmap->width) * 3, QImage::Format_BGR888);
+    // The pixmap copies the pixels before the bitmap goes.
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// Gives the keys back to the page view when a command's dialogs have closed,
+// whatever the window system made active meanwhile.
+class BackToPage {
+public:
+    BackToPage(QWidget& window, QWidget& view) : m_window(window), m_view(view) {}
+    ~BackToPage() {
+        m_window.activateWindow();
+        m_view.setFocus(Qt::OtherFocusReason);
+    }
+    BackToPage(const BackToPage&) = delete;
+    BackToPage& operator=(const BackToPage&) = delete;
+
+private:
+    QWidget& m_window;
+    QWidget& m_view;
+};
+
+QString BreakpointName(const HostBreakpoint& breakpoint, bool widest) {
+    return widest ? QObject::tr("%1 px (page)").arg(breakpoint.key)
+                  : QObject::tr("%1 px").arg(breakpoint.key);
+}
+} // namespace
+
+DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
+    : QMainWindow(parent), m_document(document) {
+    m_view = new PageView(m_document);
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(m_view);
+    scroller->setWidgetResizable(false);
+    scroller->setBackgroundRole(QPalette::Mid);
+    // The view takes the keys; the scroll area needs none of its own.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scroller);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    m_sizeLabel = new QLabel;
+    statusBar()->addPermanentWidget(m_sizeLabel);
+
+    connect(m_view, &PageView::PropertiesRequested, this, &DesignWindow::EditProperties);
+    connect(&m_document, &BarDocument::Changed, this, [this] {
+        m_view->adjustSize();
+        UpdateStatus();
+    });
+    connect(&m_document, &BarDocument::FileChanged, this, &DesignWindow::UpdateTitle);
+    connect(&m_document.UndoStack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+
+    m_view->adjustSize();
+    UpdateTitle();
+    UpdateStatus();
+    resize(std::min(m_document.PageWidth() + 2 * PageView::kPageInset + 40, 1200), 560);
+    m_view->setFocus(Qt::OtherFocusReason);
+    setFocusProxy(m_view);
+}
+
+void DesignWindow::CreateActions() {
+    m_newAction = new QAction(tr("&New"), this);
+    m_newAction->setShortcuts(QKeySequence::New);
+    connect(m_newAction, &QAction::triggered, this, &DesignWindow::NewBar);
+
+    m_openAction = new QAction(tr("&Open..."), this);
+    m_openAction->setShortcuts(QKeySequence::Open);
+    connect(m_openAction, &QAction::triggered, this, &DesignWindow::OpenBar);
+
+    m_saveAction = new QAction(tr("&Save"), this);
+    m_saveAction->setShortcuts(QKeySequence::Save);
+    connect(m_saveAction, &QAction::triggered, this, &DesignWindow::SaveBar);
+
+    m_saveAsAction = new QAction(tr("Save &As..."), this);
+    m_saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    connect(m_saveAsAction, &QAction::triggered, this, &DesignWindow::SaveBarAs);
+
+    m_publishAction = new QAction(tr("&Publish..."), this);
+    m_publishAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    m_publishAction->setStatusTip(tr("Publish a page with the bar and open it in the browser"));
+    connect(m_publishAction, &QAction::triggered, this, &DesignWindow::PublishBar);
+
+    m_quitAction = new QAction(tr("&Quit"), this);
+    m_quitAction->setShortcuts(
+        StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    connect(m_quitAction, &QAction::triggered, this, &QWidget::close);
+
+    m_undoAction = m_document.UndoStack().createUndoAction(this, tr("&Undo"));
+    m_undoAction->setShortcuts(
+        StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    m_redoAction = m_document.UndoStack().createRedoAction(this, tr("&Redo"));
+    m_redoAction->setShortcuts(
+        StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+    m_propertiesAction = new QAction(ToolbarIcon(m_document.Module()), tr("&Properties..."), this);
+    m_propertiesAction->setShortcuts(
+        {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    m_propertiesAction->setStatusTip(tr("Edit the bar's buttons and style"));
+    connect(m_propertiesAction, &QAction::triggered, this, &DesignWindow::EditProperties);
+
+    m_manualAction = new QAction(tr("Lumivex &Manual"), this);
+    m_manualAction->setShortcuts(QKeySequence::HelpContents);
+    connect(m_manualAction, &QAction::triggered, this, &DesignWindow::OpenManual);
+
+    m_breakpointActions = new QActionGroup(this);
+    const auto& breakpoints = m_document.Breakpoints();
+    for (std::size_t i = 0; i < breakpoints.size(); ++i) {
+        auto* action = new QAction(BreakpointName(breakpoints[i], i == 0), m_breakpointActions);
+        action->setCheckable(true);
+        action->setChecked(static_cast<int>(i) == m_document.BreakpointIndex());
+        if (i < 9)
+            action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        connect(action, &QAction::triggered, this,
+                [this, index = static_cast<int>(i)] { SelectBreakpoint(index); });
+    }
+}
+
+void DesignWindow::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addActions({m_newAction, m_openAction, m_saveAction, m_saveAsAction});
+    file->addSeparator();
+    file->addAction(m_publishAction);
+    file->addSeparator();
+    file->addAction(m_quitAction);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addActions({m_undoAction, m_redoAction});
+    edit->addSeparator();
+    edit->addAction(m_propertiesAction);
+
+    QMenu* breakpoints = menuBar()->addMenu(tr("&Breakpoint"));
+    breakpoints->addActions(m_breakpointActions->actions());
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(m_manualAction);
+}
+
+void DesignWindow::CreateToolBar() {
+    QToolBar* tools = addToolBar(tr("Design"));
+    tools->setObjectName(QStringLiteral("design"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addAction(m_propertiesAction);
+    tools->addSeparator();
+
+    m_breakpointBox = new QComboBox;
+    for (QAction* action : m_breakpointActions->actions())
+        m_breakpointBox->addItem(action->text());
+    m_breakpointBox->setCurrentIndex(m_document.BreakpointIndex());
+    // The page view keeps the keys; the list is reached by its mnemonic.
+    m_breakpointBox->setFocusPolicy(Qt::ClickFocus);
+    auto* label = new QLabel(tr("Break&point:"));
+    label->setBuddy(m_breakpointBox);
+    label->setContentsMargins(4, 0, 4, 0);
+    m_breakpointBox->setAccessibleName(tr("Breakpoint"));
+    tools->addWidget(label);
+    tools->addWidget(m_breakpointBox);
+    connect(m_breakpointBox, &QComboBox::activated, this, &DesignWindow::SelectBreakpoint);
+}
+
+void DesignWindow::SelectBreakpoint(int index) {
+    m_document.SelectBreakpoint(index);
+    m_breakpointBox->setCurrentIndex(m_document.BreakpointIndex());
+    m_breakpointActions->actions().at(m_document.BreakpointIndex())->setChecked(true);
+    UpdateStatus();
+}
+
+void DesignWindow::UpdateTitle() {
+    const auto& file = m_document.File();
+    const QString name = file ? QString::fromStdString(file->filename().string()) : tr("Untitled");
+    setWindowTitle(tr("%1[*] - Corvida").arg(name));
+    setWindowModified(m_document.IsModified());
+}
+
+void DesignWindow::UpdateStatus() {
+    const QRect object = m_document.ObjectRect();
+    m_sizeLabel->setText(tr("%1 \u00d7 %2 px \u00b7 breakpoint %3")
+                             .arg(object.width())
+                             .arg(object.height())
+                             .arg(m_breakpointBox ? m_breakpointBox->currentText()
+                                                  : QString::number(m_document.BreakpointKey())));
+}
+
+void DesignWindow::ShowError(const QString& title, const QString& message) {
+    statusBar()->showMessage(message);
+    QMessageBox::warning(this, title, message);
+}
+
+bool DesignWindow::MaybeSave() {
+    if (!m_document.IsModified())
+        return true;
+    const auto& file = m_document.File();
+    const QString name =
+        file ? QString::fromStdString(file->filename().string()) : tr("the new bar");
+    const auto answer = QMessageBox::warning(
+        this, tr("Unsaved Changes"), tr("Save the changes to %1?").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return SaveBar();
+    return answer == QMessageBox::Discard;
+}
+
+void DesignWindow::NewBar() {
+    const BackToPage back(*this, *m_view);
+    if (!MaybeSave())
+        return;
+    m_document.NewBar();
+    statusBar()->clearMessage();
+}
+
+void DesignWindow::OpenBar() {
+    const BackToPage back(*this, *m_view);
+    if (!MaybeSave())
+        return;
+    const auto& file = m_document.File();
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Open Bar"), file ? ToQString(file->parent_path()) : QString(), tr(kBarFileFilter),
+        nullptr, QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty())
+        return;
+    try {
+        m_document.Open(chosen.toStdString());
+        statusBar()->showMessage(tr("Opened %1").arg(chosen));
+    } catch (const BarFileError& error) {
+        ShowError(tr("Open Bar"), QString::fromStdString(error.what()));
+    }
+}
+
+bool DesignWindow::SaveBar() {
+    const BackToPage back(*this, *m_view);
+    if (!m_document.File())
+        return SaveBarAs();
+    try {
+        m_document.Save();
+        statusBar()->showMessage(tr("Saved %1").arg(ToQString(*m_document.File())));
+        return true;
+    } catch (const BarFileError& error) {
+        ShowError(tr("Save Bar"), QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+bool DesignWindow::SaveBarAs() {
+    const BackToPage back(*this, *m_view);
+    QFileDialog dialog(this, tr("Save Bar As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr(kBarFileFilter));
+    dialog.setDefaultSuffix(QStringLiteral("lvx"));
+    if (const auto& file = m_document.File())
+        dialog.selectFile(ToQString(*file));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const std::filesystem::path chosen = dialog.selectedFiles().constFirst().toStdString();
+    try {
+        m_document.SaveAs(chosen);
+        statusBar()->showMessage(tr("Saved %1").arg(ToQString(chosen)));
+        return true;
+    } catch (const BarFileError& error) {
+        ShowError(tr("Save Bar"), QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+void DesignWindow::PublishBar() {
+    const BackToPage back(*this, *m_view);
+    const auto& file = m_document.File();
+    PublishDialog dialog(
+        m_publishFolder.value_or(PublishDialog::DefaultFolder(file ? &*file : nullptr)), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::filesystem::path folder = dialog.Folder();
+    PublishResult result;
+    try {
+        result = m_document.Publish(folder);
+    } catch (const std::exception& error) {
+        ShowError(tr("Publish"), tr("Not published: %1").arg(QString::fromStdString(error.what())));
+        return;
+    }
+    m_publishFolder = folder;
+    const QString page = ToQString(std::filesystem::absolute(result.page).lexically_normal());
+    if (result.warnings.empty()) {
+        statusBar()->showMessage(tr("Published %1").arg(page));
+    } else {
+        statusBar()->showMessage(
+            tr("Published %1 with %n warning(s)", nullptr, static_cast<int>(result.warnings.size()))
+                .arg(page));
+        QStringList lines;
+        for (const std::string& warning : result.warnings)
+            lines << QString::fromStdString(warning);
+        QMessageBox::information(
+            this, tr("Publish"),
+            tr("The page is published. Please check:\n\n%1").arg(lines.join(QStringLiteral("\n"))));
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void DesignWindow::EditProperties() {
+    const BackToPage back(*this, *m_view);
+    m_document.EditProperties(this);
+}
+
+void DesignWindow::OpenManual() {
+    const BackToPage back(*this, *m_view);
+    const std::filesystem::path manual = m_document.ManualFile();
+    if (!std::filesystem::is_regular_file(manual)) {
+        ShowError(tr("Lumivex Manual"),
+                  tr("The manual is not installed: %1 is missing.").arg(ToQString(manual)));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(manual)));
+}
+
+void DesignWindow::closeEvent(QCloseEvent* event) {
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
+}

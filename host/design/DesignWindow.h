@@ -1,0 +1,67 @@
+// The stand-in host's design window for one bar: the page view with the bar
+// on it, the breakpoint selector, the bar's properties, undo and redo, the
+// bar file, publishing and the manual.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <optional>
+
+class BarDocument;
+class PageView;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+
+class DesignWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit DesignWindow(BarDocument& document, QWidget* parent = nullptr);
+
+    PageView& View() { return *m_view; }
+
+    // The commands, as the menus and the toolbar run them. Each asks what it
+    // needs (a file name, a folder, whether to save) with the usual dialogs.
+    void NewBar();
+    void OpenBar();
+    bool SaveBar();
+    bool SaveBarAs();
+    void PublishBar();
+    void EditProperties();
+    void OpenManual();
+    void SelectBreakpoint(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void UpdateTitle();
+    void UpdateStatus();
+    // Asks whether to save unsaved changes; false when the designer cancels
+    // or the save fails.
+    bool MaybeSave();
+    void ShowError(const QString& title, const QString& message);
+
+    BarDocument& m_document;
+    PageView* m_view = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QComboBox* m_breakpointBox = nullptr;
+    QActionGroup* m_breakpointActions = nullptr;
+    std::optional<std::filesystem::path> m_publishFolder;
+
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_publishAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_propertiesAction = nullptr;
+    QAction* m_manualAction = nullptr;
+};

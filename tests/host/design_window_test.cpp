@@ -1,0 +1,525 @@
+// The design window of `lumivex edit`, driven through its real widgets with
+// the real module loaded: the page view, the breakpoint selector, the bar's
+// property sheet, undo and redo, the bar file, publishing and the manual.
+#include "CliRun.h"
+#include "ModalSteps.h"
+#include "ScratchFolder.h"
+#include "host/BarFile.h"
+#include "host/BarJson.h"
+#include "host/design/BarDocument.h"
+#include "host/design/DesignWindow.h"
+#include "host/design/PageView.h"
+#include "platform/GuiApplication.h"
+#include "tests/SettingsSandbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QUrl>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const LoadedModule& Module() {
+    static const LoadedModule module(LUMIVEX_MODULE_PATH);
+    return module;
+}
+
+// Catches what the window hands to the desktop to open (the published page,
+// the manual), so no browser or reader starts.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls.append(url); }
+};
+
+void SavePicture(QWidget& widget, const std::string& name) {
+    const char* configured = std::getenv("LUMIVEX_TEST_OUTPUT");
+    const fs::path folder = fs::path(configured ? configured : "test-output") / "design";
+    fs::create_directories(folder);
+    widget.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
+}
+
+class DesignWindowTest : public ScratchFolderTest {
+protected:
+    DesignWindowTest() : ScratchFolderTest("design") {}
+
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        CSettingsSandbox::ConfigHome();
+        CSettingsSandbox::Wipe();
+        EnsureGuiApplication();
+    }
+    void TearDown() override {
+        m_window.reset();
+        m_document.reset();
+        ScratchFolderTest::TearDown();
+    }
+
+    // Opens the window as `lumivex edit` does, with a new bar unless `bar`
+    // names a file to open.
+    void OpenWindow(DesignSetup setup = {}, const fs::path& bar = {}) {
+        m_window.reset();
+        m_document = std::make_unique<BarDocument>(Module(), std::move(setup));
+        if (!bar.empty())
+            m_document->Open(bar);
+        m_window = std::make_unique<DesignWindow>(*m_document);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    BarDocument& Document() { return *m_document; }
+    DesignWindow& Window() { return *m_window; }
+    PageView& View() { return m_window->View(); }
+
+    // A key press as the user makes it, once the window has become active
+    // again after any dialog that closed before.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &View();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    std::vector<std::uint8_t> Bytes() { return BarBytes(Document().Bar()); }
+    BarJson Json() { return BarBytesToJson(Bytes()); }
+    QSize ObjectSize() { return Document().ObjectRect().size(); }
+    QString SizeStatus() {
+        for (QLabel* label : Window().statusBar()->findChildren<QLabel*>()) {
+            if (label->text().contains(QStringLiteral(" px")))
+                return label->text();
+        }
+        return {};
+    }
+    bool TitleShowsUnsaved() {
+        return Window().isWindowModified() &&
+               Window().windowTitle().contains(QStringLiteral("[*]"));
+    }
+
+    // Whether the bar on the page shows the mobile look: the toggle's three
+    // bars, 24 pixels wide, 2 high and 6 apart, in the text colour, where the
+    // bar's settings place them.
+    bool ShowsToggle() {
+        const BarJson json = Json();
+        const QRect object = Document().ObjectRect();
+        const int rowHeight = json.at("m_nBarHeight").get<int>();
+        const int left = object.left() + json.at("m_nBorderWidth").get<int>() +
+                         json.at("m_nPaddingLeft").get<int>();
+        const int top = object.top() + (rowHeight - 14) / 2;
+        const auto text = json.at("m_crText").get<std::uint32_t>();
+        const QColor colour(static_cast<int>(text & 0xFF), static_cast<int>((text >> 8) & 0xFF),
+                            static_cast<int>((text >> 16) & 0xFF));
+        const QImage& page = View().PageImage();
+        for (int bar = 0; bar < 3; ++bar) {
+            for (int y = top + 6 * bar; y < top + 6 * bar + 2; ++y) {
+                for (int x = left; x < left + 24; ++x) {
+                    if (page.pixelColor(x, y) != colour)
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    std::unique_ptr<BarDocument> m_document;
+    std::unique_ptr<DesignWindow> m_window;
+};
+
+TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {
+    OpenWindow();
+    EXPECT_EQ(QApplication::focusWidget(), &View()) << "the page view has the keys at the start";
+    EXPECT_EQ(ObjectSize().width(), 1024 - 2 * BarDocument::kObjectMargin);
+    EXPECT_FALSE(ShowsToggle());
+    SavePicture(Window(), "window-desktop");
+
+    // The default bar folds at 480 pixels: one pixel wider is the desktop look.
+    Document().Resize({481, 0});
+    EXPECT_FALSE(ShowsToggle());
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(ObjectSize().width(), 480);
+    EXPECT_TRUE(ShowsToggle());
+    EXPECT_TRUE(
+        SizeStatus().startsWith(QStringLiteral("480 \u00d7 %1 px").arg(ObjectSize().height())))
+        << SizeStatus().toStdString();
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_FALSE(ShowsToggle());
+
+    Document().Resize({375, 0});
+    SavePicture(Window(), "window-phone");
+}
+
+TEST_F(DesignWindowTest, ArrowKeysResizeByTenAndWithShiftByOneEachAStepOfItsOwn) {
+    OpenWindow();
+    const QSize start = ObjectSize();
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QSize change;
+    };
+    const Press presses[] = {
+        {Qt::Key_Left, Qt::NoModifier, {-10, 0}},  {Qt::Key_Left, Qt::ShiftModifier, {-1, 0}},
+        {Qt::Key_Right, Qt::NoModifier, {10, 0}},  {Qt::Key_Down, Qt::NoModifier, {0, 10}},
+        {Qt::Key_Down, Qt::ShiftModifier, {0, 1}}, {Qt::Key_Up, Qt::ShiftModifier, {0, -1}},
+    };
+    std::vector<QSize> sizes{start};
+    for (const Press& press : presses) {
+        Key(press.key, press.modifiers);
+        EXPECT_EQ(ObjectSize(), sizes.back() + press.change) << press.key;
+        sizes.push_back(ObjectSize());
+    }
+    EXPECT_TRUE(TitleShowsUnsaved());
+    // The height never goes under the bar's minimum, which it then follows.
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(ObjectSize().height(), Document().MinimumSize().height());
+    sizes.push_back(ObjectSize());
+
+    for (auto size = sizes.rbegin() + 1; size != sizes.rend(); ++size) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        if (*size != *(size - 1)) {
+            EXPECT_EQ(ObjectSize(), *size);
+        }
+    }
+    EXPECT_EQ(ObjectSize(), start);
+    EXPECT_FALSE(Window().isWindowModified());
+}
+
+TEST_F(DesignWindowTest, DraggingTheRightHandleFollowsThePointerAndUndoesAsOneStep) {
+    OpenWindow();
+    const QRect object = Document().ObjectRect().translated(View().PageOrigin());
+    const QPoint handle(object.right() + 1, object.center().y());
+    QTest::mousePress(&View(), Qt::LeftButton, Qt::NoModifier, handle);
+    for (int dx : {-100, -300, -520})
+        QTest::mouseMove(&View(), handle + QPoint(dx, 40));
+    EXPECT_EQ(ObjectSize().width(), object.width() - 520);
+    EXPECT_EQ(ObjectSize().height(), object.height()) << "the right edge changes the width only";
+    QTest::mouseRelease(&View(), Qt::LeftButton, Qt::NoModifier, handle + QPoint(-520, 40));
+    EXPECT_TRUE(ShowsToggle());
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize(), object.size());
+    EXPECT_FALSE(Document().UndoStack().canUndo());
+}
+
+TEST_F(DesignWindowTest, PropertiesAfterABreakpointChoiceStoreTheSizeUnderItsKey) {
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {480, 768};
+    OpenWindow(setup);
+    auto* selector = Window().findChild<QComboBox*>();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->accessibleName(), QStringLiteral("Breakpoint"));
+    ASSERT_EQ(selector->count(), 3);
+    EXPECT_EQ(selector->itemText(0), QStringLiteral("1024 px (page)"));
+    EXPECT_EQ(selector->itemText(1), QStringLiteral("768 px"));
+    selector->setCurrentIndex(1);
+    emit selector->activated(1);
+    EXPECT_EQ(Document().BreakpointKey(), 768);
+    EXPECT_TRUE(SizeStatus().endsWith(QStringLiteral("breakpoint 768 px")))
+        << SizeStatus().toStdString();
+
+    // Ctrl+Tab shows the Style page with the font list focused; Tab reaches
+    // the size list, where typing picks a size; Enter is OK.
+    const auto chooseSize = [this](const QString& size) {
+        ModalSteps steps({[&size](QWidget&) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), size);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        Key(Qt::Key_Return, Qt::AltModifier);
+    };
+    chooseSize(QStringLiteral("12"));
+    BarJson json = Json();
+    EXPECT_EQ(json.at("m_mapBreakpointData").at("768"), "12") << json.dump(2);
+    EXPECT_EQ(json.at("m_nFontSize"), 12);
+    EXPECT_TRUE(TitleShowsUnsaved());
+
+    // Ctrl+1 makes the page width current: its size is its own.
+    Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(selector->currentIndex(), 0);
+    chooseSize(QStringLiteral("14"));
+    json = Json();
+    EXPECT_EQ(json.at("m_mapBreakpointData").at("1024"), "14") << json.dump(2);
+    EXPECT_EQ(json.at("m_mapBreakpointData").at("768"), "12") << json.dump(2);
+
+    // Choosing a breakpoint shows the size stored for it.
+    Key(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(Json().at("m_nFontSize"), 12);
+    Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(Json().at("m_nFontSize"), 14);
+}
+
+TEST_F(DesignWindowTest, UndoAfterPropertiesRestoresTheExactBytesAndRedoReappliesThem) {
+    OpenWindow();
+    const std::vector<std::uint8_t> before = Bytes();
+    {
+        // Alt+R removes ABOUT, the selected button; Enter is OK.
+        ModalSteps steps({[](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Lumivex"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        Window().EditProperties();
+    }
+    const std::vector<std::uint8_t> after = Bytes();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(Json().at("m_aButtons").size(), 4u);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(Window().isWindowModified());
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Bytes(), after);
+    EXPECT_TRUE(TitleShowsUnsaved());
+}
+
+TEST_F(DesignWindowTest, ADoubleClickOnTheBarOpensItsPropertiesAndCancelChangesNothing) {
+    OpenWindow();
+    const std::vector<std::uint8_t> before = Bytes();
+    int opened = 0;
+    {
+        ModalSteps steps({[&opened](QWidget&) {
+            ++opened;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }});
+        const QPoint inside = Document().ObjectRect().translated(View().PageOrigin()).center();
+        QTest::mouseDClick(&View(), Qt::LeftButton, Qt::NoModifier, inside);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(Document().UndoStack().canUndo());
+    EXPECT_FALSE(Window().isWindowModified());
+}
+
+TEST_F(DesignWindowTest, SaveReplacesTheFileWholeThroughARename) {
+    const fs::path bar = m_dir / "bar.lvx";
+    BarDocument(Module(), {}).SaveAs(bar);
+    OpenWindow({}, bar);
+    struct stat original {};
+    ASSERT_EQ(::stat(bar.c_str(), &original), 0);
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(TitleShowsUnsaved());
+    EXPECT_TRUE(Window().windowTitle().startsWith(QStringLiteral("bar.lvx")));
+    {
+        ModalSteps steps({[](QWidget& sheet) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(&sheet, Qt::Key_Return);
+        }});
+        Window().EditProperties();
+    }
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Window().isWindowModified());
+
+    struct stat saved {};
+    ASSERT_EQ(::stat(bar.c_str(), &saved), 0);
+    EXPECT_NE(saved.st_ino, original.st_ino) << "a new file renamed over the old one";
+    const std::string bytes = ReadWholeFile(bar);
+    const std::vector<std::uint8_t> expected = Bytes();
+    EXPECT_EQ(bytes, std::string(expected.begin(), expected.end()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+    EXPECT_EQ(LoadBarFile(Module(), bar)->GetURLCount(), Document().Bar().GetURLCount());
+}
+
+TEST_F(DesignWindowTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
+    const fs::path bar = m_dir / "bar.lvx";
+    BarDocument(Module(), {}).SaveAs(bar);
+    OpenWindow({}, bar);
+    Key(Qt::Key_Left);
+    // Meanwhile a folder has taken the file's place: no file can be renamed over it.
+    fs::remove(bar);
+    fs::create_directories(bar);
+    Write("bar.lvx/kept", "kept");
+    QString message;
+    {
+        ModalSteps steps({[&message](QWidget& box) {
+            message = MessageText(box);
+            Press(box, QMessageBox::Ok);
+        }});
+        Key(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(message.contains(QString::fromStdString(bar.string()))) << message.toStdString();
+    EXPECT_EQ(Window().statusBar()->currentMessage(), message);
+    EXPECT_TRUE(TitleShowsUnsaved());
+    EXPECT_EQ(ReadWholeFile(bar / "kept"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
+        << "no temporary file is left";
+}
+
+TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatTheySay) {
+    const fs::path bar = m_dir / "bar.lvx";
+    BarDocument(Module(), {}).SaveAs(bar);
+    const std::string before = ReadWholeFile(bar);
+
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool closes;
+        bool saves;
+    };
+    for (const Case& c :
+         {Case{QMessageBox::Cancel, false, false}, Case{QMessageBox::Discard, true, false},
+          Case{QMessageBox::Save, true, true}}) {
+        OpenWindow({}, bar);
+        {
+            ModalSteps steps({[](QWidget& sheet) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+                QTest::keyClick(&sheet, Qt::Key_Return);
+            }});
+            Window().EditProperties();
+        }
+        QString question;
+        {
+            ModalSteps steps({[&question, &c](QWidget& box) {
+                question = MessageText(box);
+                Press(box, c.answer);
+            }});
+            Key(Qt::Key_Q, Qt::ControlModifier);
+        }
+        EXPECT_EQ(question, QStringLiteral("Save the changes to bar.lvx?"));
+        EXPECT_EQ(Window().isVisible(), !c.closes) << c.answer;
+        EXPECT_EQ(ReadWholeFile(bar) != before, c.saves) << c.answer;
+    }
+    // Unchanged, the window closes without asking.
+    OpenWindow({}, bar);
+    Window().close();
+    EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(DesignWindowTest, OpenRefusesADamagedFileAndKeepsTheBarAsItWas) {
+    OpenWindow();
+    Key(Qt::Key_Left);
+    const std::vector<std::uint8_t> before = Bytes();
+    Write("damaged.lvx", std::string("\x65\x00\x00\x00\x01\x00", 6));
+    QString message;
+    {
+        ModalSteps steps({[](QWidget& box) { Press(box, QMessageBox::Discard); },
+                          [this](QWidget& dialog) {
+                              auto* files = qobject_cast<QFileDialog*>(&dialog);
+                              ASSERT_NE(files, nullptr);
+                              files->selectFile(
+                                  QString::fromStdString((m_dir / "damaged.lvx").string()));
+                              QMetaObject::invokeMethod(files, "accept");
+                          },
+                          [&message](QWidget& box) {
+                              message = MessageText(box);
+                              Press(box, QMessageBox::Ok);
+                          }});
+        Key(Qt::Key_O, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(message.contains(QStringLiteral("damaged.lvx: not a valid bar")))
+        << message.toStdString();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(Document().File().has_value());
+    EXPECT_TRUE(Window().windowTitle().startsWith(QStringLiteral("Untitled")));
+}
+
+TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
+    OpenedUrls opened;
+    OpenWindow();
+    const fs::path out = m_dir / "site";
+    {
+        ModalSteps steps({[&out](QWidget& dialog) {
+            SavePicture(dialog, "publish-dialog");
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Publish"));
+            auto* folder = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(folder, nullptr);
+            EXPECT_EQ(folder->text().toStdString(),
+                      (fs::path(QDir::homePath().toStdString()) / "lumivex-site").string());
+            TypeAndEnter(folder, QString::fromStdString(out.string()));
+        }});
+        Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    ASSERT_TRUE(fs::is_regular_file(out / "index.html"))
+        << Window().statusBar()->currentMessage().toStdString();
+    EXPECT_NE(ReadWholeFile(out / "index.html").find("Lumivex1"), std::string::npos);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0],
+              QUrl::fromLocalFile(QString::fromStdString((out / "index.html").string())));
+    EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(),
+              "Published " + (out / "index.html").string());
+
+    // A page the designer wrote by hand is never overwritten.
+    const fs::path own = m_dir / "own";
+    fs::create_directories(own);
+    Write("own/index.html", "<p>mine</p>");
+    QString message;
+    {
+        ModalSteps steps({[&own, &out](QWidget& dialog) {
+                              // The dialog offers the folder published last.
+                              auto* folder = dialog.findChild<QLineEdit*>();
+                              ASSERT_NE(folder, nullptr);
+                              EXPECT_EQ(folder->text().toStdString(), out.string());
+                              TypeAndEnter(folder, QString::fromStdString(own.string()));
+                          },
+                          [&message](QWidget& box) {
+                              message = MessageText(box);
+                              Press(box, QMessageBox::Ok);
+                          }});
+        Window().PublishBar();
+    }
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Not published: "))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("index.html"))) << message.toStdString();
+    EXPECT_EQ(ReadWholeFile(own / "index.html"), "<p>mine</p>");
+    EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
+    EXPECT_EQ(opened.urls.size(), 1);
+}
+
+TEST_F(DesignWindowTest, HelpOpensTheManualBesideTheModule) {
+    OpenedUrls opened;
+    OpenWindow();
+    Key(Qt::Key_F1);
+    ASSERT_EQ(opened.urls.size(), 1);
+    const fs::path manual = fs::path(LUMIVEX_MODULE_PATH).parent_path() / "Lumivex.pdf";
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QString::fromStdString(manual.string())));
+}
+
+TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
+    OpenWindow();
+    std::map<QString, QList<QKeySequence>> shortcuts;
+    for (QAction* menu : Window().menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (!action->isSeparator())
+                shortcuts[QString(action->text()).remove(u'&')] = action->shortcuts();
+        }
+    }
+    const std::pair<const char*, QKeySequence> expected[] = {
+        {"New", QKeySequence(QKeySequence::New)},
+        {"Open...", QKeySequence(QKeySequence::Open)},
+        {"Save", QKeySequence(QKeySequence::Save)},
+        {"Publish...", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
+        {"Quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
+        {"Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {"Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+        {"Properties...", QKeySequence(QStringLiteral("Alt+Return"))},
+        {"Lumivex Manual", QKeySequence(QKeySequence::HelpContents)},
+        {"1024 px (page)", QKeySequence(QStringLiteral("Ctrl+1"))},
+    };
+    for (const auto& [name, keys] : expected) {
+        ASSERT_TRUE(shortcuts.count(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(keys.isEmpty()) << name;
+        EXPECT_TRUE(shortcuts[QString::fromUtf8(name)].contains(keys)) << name;
+    }
+    ASSERT_TRUE(shortcuts.count(QStringLiteral("Save As...")));
+    EXPECT_EQ(shortcuts[QStringLiteral("Save As...")],
+              QKeySequence::keyBindings(QKeySequence::SaveAs));
+    EXPECT_EQ(View().accessibleName(), QStringLiteral("Page"));
+}
+} // namespace
+
+#include "design_window_test.moc"
