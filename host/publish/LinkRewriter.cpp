@@ -58,13 +58,16 @@ std::string LinkRewriter::SpecialPage(std::string_view name,
 }
 
 void LinkRewriter::RewriteAll(CCorvidaExtension& bar, std::vector<std::string>& warnings) const {
+    // The links' own warnings, each once and sorted, after any the caller has.
+    std::vector<std::string> found;
     int count = bar.GetURLCount();
     for (int index = 0; index < count; ++index) {
         std::string stored = ToUtf8(bar.GetURL(index).view());
-        std::string rewritten = Rewrite(stored, warnings);
+        std::string rewritten = Rewrite(stored, found);
         if (rewritten != stored)
             bar.SetURL(index, FromUtf8(rewritten));
     }
-    std::sort(warnings.begin(), warnings.end());
-    warnings.erase(std::unique(warnings.begin(), warnings.end()), warnings.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    warnings.insert(warnings.end(), found.begin(), found.end());
 }
