@@ -23,6 +23,23 @@ void EnsureRuntimeFolder() {
 }
 } // namespace
 
+std::string DisplayProblem() {
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY"))
+        return {};
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return "no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    // ":N" and ":N.S" name a server on this machine, listening on its socket.
+    const std::string name(display);
+    if (name.size() > 1 && name[0] == ':') {
+        const std::string number = name.substr(1, name.find('.') - 1);
+        struct stat info {};
+        if (::stat(("/tmp/.X11-unix/X" + number).c_str(), &info) != 0)
+            return "no X server answers on display " + name;
+    }
+    return {};
+}
+
 void EnsureGuiApplication() {
     if (QCoreApplication::instance())
         return;

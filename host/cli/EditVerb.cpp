@@ -47,6 +47,8 @@ void AddEditVerb(CLI::App& app, VerbContext& context) {
         }
         const LoadedModule& module = context.module();
 
+        if (const std::string problem = DisplayProblem(); !problem.empty())
+            throw std::runtime_error(problem);
         EnsureGuiApplication();
         BarDocument document(module, std::move(setup));
         if (!args->bar.empty()) {

@@ -30,6 +30,8 @@ void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
         const std::vector<std::uint8_t> before = BarBytes(*object);
 
         // The designer's own window, which the sheet belongs to.
+        if (const std::string problem = DisplayProblem(); !problem.empty())
+            throw std::runtime_error(problem);
         EnsureGuiApplication();
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("Corvida - ") + QString::fromStdString(*bar));

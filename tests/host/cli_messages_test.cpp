@@ -130,6 +130,30 @@ TEST_F(CliMessages, AnUnknownOrMissingCommandIsNamedWithTheListOfCommands) {
     }
 }
 
+TEST_F(CliMessages, AWindowWithNoDisplayToShowItOnIsRefusedInOneLine) {
+    Write("bar.lvx", DefaultBar());
+    const struct {
+        const char* environment;
+        const char* message;
+    } displays[] = {
+        {"-u DISPLAY", "lumivex: no display to show the window on: neither DISPLAY nor "
+                       "WAYLAND_DISPLAY is set\n"},
+        {"DISPLAY=:987", "lumivex: no X server answers on display :987\n"},
+    };
+    for (const char* verb : {"properties", "edit"}) {
+        for (const auto& display : displays) {
+            // Without the check the window opened off-screen and the command
+            // never ended; the timeout only stops a regression.
+            const CliResult result = RunShell(
+                std::string("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ") + display.environment +
+                " timeout 30 " + LUMIVEX_CLI_PATH + " " + verb + " " + Path("bar.lvx"));
+            EXPECT_EQ(result.status, 1) << verb << " " << display.environment;
+            EXPECT_EQ(result.err, display.message) << verb;
+            EXPECT_EQ(ReadWholeFile(m_dir / "bar.lvx"), DefaultBar()) << verb;
+        }
+    }
+}
+
 TEST_F(CliMessages, FailedWritesNameTheTargetAndTheReasonButNeverATemporaryFile) {
     Write("bar.lvx", DefaultBar());
     Write("bar.json", "{}");

@@ -2,6 +2,7 @@
 // xdotool's keyboard as a user would, so the X11 path is covered as well as
 // the off-screen one.
 #include "CliRun.h"
+#include "XServer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -13,47 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool HasProgram(const std::string& name) {
-    return RunShell("command -v " + name).status == 0;
-}
-
-// An X server of its own for the test's processes, ended with the test.
-class XServer {
-public:
-    XServer() {
-        for (int display = 90 + ::getpid() % 100; display < 400; ++display) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
-                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
-                continue;
-            m_display = ":" + std::to_string(display);
-            m_pid = ::fork();
-            if (m_pid == 0) {
-                ::execlp("Xvfb", "Xvfb", m_display.c_str(), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp", static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            for (int wait = 0; wait < 100; ++wait) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)))
-                    return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            return;
-        }
-    }
-    ~XServer() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return m_display; }
-    bool Running() const { return m_pid > 0 && !m_display.empty(); }
-
-private:
-    std::string m_display;
-    pid_t m_pid = -1;
-};
-
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }

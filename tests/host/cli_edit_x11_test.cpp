@@ -1,0 +1,68 @@
+// `lumivex edit` as a process on a real X server, driven by xdotool's
+// keyboard as a user would: resizing the bar, its properties, saving and
+// quitting, all through the window system's own path.
+#include "CliRun.h"
+#include "XServer.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+class CliEditX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasProgram("Xvfb") || !HasProgram("xdotool"))
+            GTEST_SKIP() << "needs Debian's xvfb and xdotool (scripts/setup installs them)";
+        folder = fs::temp_directory_path() / ("lumivex-edit-x11-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        bar = folder / "bar.lvx";
+        ASSERT_EQ(RunCli("new " + Quoted(bar)).status, 0);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+    fs::path bar;
+};
+
+TEST_F(CliEditX11Test, KeyboardResizePropertiesSaveAndQuitReachTheSavedBar) {
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    const std::string env = "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
+                            " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
+    const std::string titles = Quoted(folder / "titles");
+    const auto xdotool = [&env](const std::string& command) { return env + "xdotool " + command; };
+    const std::string window = "search --sync --onlyvisible --name 'Corvida$'";
+    // The page view starts with the keys: 51 presses of Left narrow the bar
+    // from 984 to 474 pixels, under its breakpoint; the title then marks the
+    // change. Alt+Enter opens the sheet, whose Alt+R removes ABOUT and Enter
+    // is OK. Ctrl+S saves, Ctrl+Q quits.
+    const std::string typing =
+        "( " + xdotool(window + " windowfocus --sync") + " && sleep 0.5" + " && " +
+        xdotool("key --delay 20 --repeat 51 Left") + " && sleep 0.3" + " && " +
+        xdotool(window + " getwindowname") + " >>" + titles + " && " + xdotool("key alt+Return") +
+        " && " + xdotool("search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync") +
+        " && " + xdotool("key --delay 80 alt+r Return") + " && sleep 0.5" + " && " +
+        xdotool(window + " windowfocus --sync") + " && " + xdotool("key ctrl+s") + " && sleep 0.5" +
+        " && " + xdotool(window + " getwindowname") + " >>" + titles + " && " +
+        xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
+    const CliResult result =
+        RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " edit " + Quoted(bar));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadWholeFile(folder / "titles"), "bar.lvx* - Corvida\nbar.lvx - Corvida\n")
+        << result.err;
+
+    const CliResult json = RunCli("export " + Quoted(bar));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.find("\"ABOUT\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"SERVICES\""), std::string::npos);
+    // The window drew the bar, which measured its row height.
+    EXPECT_EQ(json.out.find("\"m_nBarHeight\": 0,"), std::string::npos) << json.out;
+}
+} // namespace
