@@ -12,8 +12,7 @@ namespace {
 struct EditArguments {
     std::string bar;
     std::string site;
-    std::string breakpoints;
-    int pageWidth = 1024;
+    PageLayoutOptions layout;
 };
 } // namespace
 
@@ -25,18 +24,13 @@ void AddEditVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("BAR", args->bar, "bar file to edit");
     verb->add_option("--site", args->site, "site structure file; the bar's pages and links")
         ->type_name("SITE");
-    verb->add_option("--breakpoints", args->breakpoints,
-                     "host breakpoints narrower than the page, widths in px, e.g. 768,480")
-        ->type_name("KEY,...");
-    verb->add_option("--page-width", args->pageWidth,
-                     "the page's width in px, its widest breakpoint")
-        ->check(CLI::Range(1, kMaxPageWidth));
+    AddPageLayoutOptions(*verb, args->layout);
 
     verb->callback([&context, args] {
         DesignSetup setup;
-        setup.pageWidth = args->pageWidth;
+        setup.pageWidth = args->layout.pageWidth;
+        setup.narrowerBreakpoints = args->layout.NarrowerBreakpoints();
         try {
-            setup.narrowerBreakpoints = ParseBreakpointKeys(args->breakpoints);
             (void)setup.Breakpoints();
         } catch (const BreakpointError& error) {
             throw CLI::ValidationError("--breakpoints", error.what());

@@ -17,8 +17,7 @@ struct PublishArguments {
     std::string site;
     std::vector<std::string> folders;
     int id = 1;
-    std::string breakpoints;
-    int pageWidth = 1024;
+    PageLayoutOptions layout;
     bool demo = false;
     bool force = false;
 };
@@ -42,12 +41,7 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         ->allow_extra_args(false); // one entry per --folder, so BAR and OUTDIR may follow
     verb->add_option("--id", args->id, "object id; the page calls the bar Lumivex<ID>")
         ->check(CLI::Range(0, kMaxObjectId));
-    verb->add_option("--breakpoints", args->breakpoints,
-                     "host breakpoints narrower than the page, widths in px, e.g. 768,480")
-        ->type_name("KEY,...");
-    verb->add_option("--page-width", args->pageWidth,
-                     "the page's width in px, its widest breakpoint")
-        ->check(CLI::Range(1, kMaxPageWidth));
+    AddPageLayoutOptions(*verb, args->layout);
     verb->add_flag("--force", args->force,
                    "overwrite files in OUTDIR that publish did not write (a hand-written "
                    "index.html); without it they are refused");
@@ -72,12 +66,8 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         if (!args->folders.empty())
             request.folders = args->folders;
         request.id = args->id;
-        try {
-            request.breakpoints = ParseBreakpointKeys(args->breakpoints);
-        } catch (const BreakpointError& error) {
-            throw CLI::ValidationError("--breakpoints", error.what());
-        }
-        request.pageWidth = args->pageWidth;
+        request.breakpoints = args->layout.NarrowerBreakpoints();
+        request.pageWidth = args->layout.pageWidth;
         request.nodeModules = NodeModulesFolder();
         request.force = args->force;
         if (args->demo) {

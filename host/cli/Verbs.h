@@ -19,6 +19,17 @@ struct VerbContext {
     std::function<const LoadedModule&()> module;
 };
 
+// The host's page as publish and edit take it: its width, which is its widest
+// breakpoint, and the narrower breakpoints.
+struct PageLayoutOptions {
+    std::string breakpoints; // "768,480"
+    int pageWidth = 1024;
+    // The narrower keys; a list that is not one is a usage error naming
+    // --breakpoints.
+    std::vector<int> NarrowerBreakpoints() const;
+};
+void AddPageLayoutOptions(CLI::App& verb, PageLayoutOptions& options);
+
 // Prints each warning as its own line on stderr; the verb still does its work.
 void PrintWarnings(const std::vector<std::string>& warnings);
 
