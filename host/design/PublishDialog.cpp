@@ -22,6 +22,7 @@ PublishDialog::PublishDialog(const std::filesystem::path& folder, QWidget* paren
     m_folder->setMinimumWidth(360);
     auto* label = new QLabel(tr("&Folder:"));
     label->setBuddy(m_folder);
+    m_folder->setAccessibleName(tr("Folder"));
     auto* browse = new QPushButton(tr("&Browse..."));
     browse->setAutoDefault(false);
     auto* row = new QHBoxLayout;

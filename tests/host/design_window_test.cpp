@@ -12,6 +12,7 @@
 #include "platform/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -386,6 +387,8 @@ TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatThey
         QString question;
         {
             ModalSteps steps({[&question, &c](QWidget& box) {
+                if (c.answer == QMessageBox::Cancel)
+                    SavePicture(box, "unsaved-changes");
                 question = MessageText(box);
                 Press(box, c.answer);
             }});
@@ -439,6 +442,9 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Publish"));
             auto* folder = dialog.findChild<QLineEdit*>();
             ASSERT_NE(folder, nullptr);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(folder);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Folder"));
             EXPECT_EQ(folder->text().toStdString(),
                       (fs::path(QDir::homePath().toStdString()) / "lumivex-site").string());
             TypeAndEnter(folder, QString::fromStdString(out.string()));
@@ -477,6 +483,15 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
     EXPECT_TRUE(message.contains(QStringLiteral("index.html"))) << message.toStdString();
     EXPECT_EQ(ReadWholeFile(own / "index.html"), "<p>mine</p>");
     EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
+    EXPECT_EQ(opened.urls.size(), 1);
+
+    // Escape leaves the dialog and publishes nothing.
+    fs::remove_all(out);
+    {
+        ModalSteps steps({[](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }});
+        Window().PublishBar();
+    }
+    EXPECT_FALSE(fs::exists(out));
     EXPECT_EQ(opened.urls.size(), 1);
 }
 
