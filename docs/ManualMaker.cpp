@@ -1,13 +1,16 @@
 // Makes the manual: the Markdown text of docs/ with a picture of each page of
 // the property sheet, taken from the real sheet off-screen, written as a PDF
-// with Qt's own Markdown reader and PDF writer.
+// with Qt's own Markdown reader and PDF writer. Each CHAPTER.md after the
+// picture folder (the settings reference) follows the manual's own text as a
+// chapter of it, on a page of its own.
 //
-//   lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER
+//   lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]
 #include "core/CorvidaExtension.h"
 #include "platform/CPropertySheet.h"
 #include "platform/DialogUnits.h"
 #include "platform/GuiApplication.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,16 +18,85 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QWidget>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
+std::optional<QString> ReadText(const char* file) {
+    QFile source(QString::fromLocal8Bit(file));
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(source.readAll());
+}
+
+// A document of its own as a chapter of the manual: every heading one level
+// lower, so that its title stands beside the manual's chapters, and its links
+// to its own headings as plain text, since the PDF has no such anchors.
+// Fenced code is left as it is. `title` receives the chapter's first heading.
+QString AsChapter(const QString& markdown, QString& title) {
+    static const QRegularExpression heading(QStringLiteral("^ {0,3}(#{1,5})[ \t]"));
+    static const QRegularExpression fence(QStringLiteral("^ {0,3}(```|~~~)"));
+    static const QRegularExpression ownLink(QStringLiteral("\\[([^\\]]*)\\]\\(#[^)]*\\)"));
+    QStringList lines = markdown.split(u'\n');
+    QString openFence;
+    for (QString& line : lines) {
+        if (const auto match = fence.match(line); match.hasMatch()) {
+            if (openFence.isEmpty())
+                openFence = match.captured(1);
+            else if (match.captured(1) == openFence)
+                openFence.clear();
+            continue;
+        }
+        if (!openFence.isEmpty())
+            continue;
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            if (title.isEmpty())
+                title = line.mid(match.capturedEnd(0)).trimmed();
+            line.insert(match.capturedStart(1), u'#');
+        }
+        line.replace(ownLink, QStringLiteral("\\1"));
+    }
+    return lines.join(u'\n');
+}
+
+// A heading that the layout leaves at the foot of a page, with what it heads
+// on the next page (a picture that does not fit under it), starts that page.
+// One heading at a time, each time on a layout of the whole text: Qt's layout,
+// told only of the changed block, loses text after a table that a new page
+// break moves.
+void KeepHeadingsWithTheirText(QTextDocument& document) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const double pageHeight = document.pageSize().height();
+    // The page of a block's first line: a line that does not fit on a page
+    // moves to the next one, its block's top does not.
+    const auto page = [&](const QTextBlock& block) {
+        double top = layout->blockBoundingRect(block).top();
+        if (block.layout() && block.layout()->lineCount() > 0)
+            top += block.layout()->lineAt(0).rect().bottom();
+        return static_cast<int>(top / pageHeight);
+    };
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !next.isValid() || page(block) == page(next))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        document.markContentsDirty(0, document.characterCount());
+    }
+}
+
 // page-general.png, page-style.png: one picture per page, named by its tab.
 std::map<QString, QImage> PagePictures() {
     std::map<QString, QImage> pictures;
@@ -46,24 +118,49 @@ std::map<QString, QImage> PagePictures() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER\n");
+    if (argc < 4) {
+        std::fprintf(
+            stderr,
+            "usage: lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]\n");
         return 2;
     }
     EnsureGuiApplication();
     SetDialogDpi(96);
-    QFile source(QString::fromLocal8Bit(argv[1]));
-    if (!source.open(QIODevice::ReadOnly)) {
+    std::optional<QString> markdown = ReadText(argv[1]);
+    if (!markdown) {
         std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QString markdown = QString::fromUtf8(source.readAll());
+    // The chapters' titles, whose headings start a new page.
+    std::set<QString> chapterTitles;
+    for (int i = 4; i < argc; ++i) {
+        const std::optional<QString> chapter = ReadText(argv[i]);
+        if (!chapter) {
+            std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        QString title;
+        *markdown += QStringLiteral("\n\n") + AsChapter(*chapter, title);
+        if (title.isEmpty()) {
+            std::fprintf(stderr, "lumivex_manual_maker: %s has no heading to be a chapter by\n",
+                         argv[i]);
+            return 1;
+        }
+        chapterTitles.insert(title);
+    }
     QDir folder(QString::fromLocal8Bit(argv[3]));
     folder.mkpath(QStringLiteral("."));
 
     QTextDocument document;
     // Resources go in after the text: setting the text clears them.
-    document.setMarkdown(markdown);
+    document.setMarkdown(*markdown);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 2 && chapterTitles.contains(block.text())) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    }
     for (const auto& [name, picture] : PagePictures()) {
         picture.save(folder.filePath(name));
         document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
@@ -103,6 +200,7 @@ int main(int argc, char** argv) {
             cursor.setCharFormat(image);
         }
     }
+    KeepHeadingsWithTheirText(document);
     document.print(&writer);
     return 0;
 }
