@@ -43,6 +43,8 @@ BarDocument::BarDocument(const LoadedModule& module, DesignSetup setup, QObject*
     : QObject(parent), m_module(module), m_setup(std::move(setup)),
       m_breakpoints(m_setup.Breakpoints()) {
     PrepareBarDrawing();
+    // Only a step, done or undone, changes the bytes the file would get.
+    connect(&m_undo, &QUndoStack::indexChanged, this, &BarDocument::UpdateModified);
     NewBar();
 }
 
@@ -75,7 +77,7 @@ void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesy
     // Drawing measures the bar's row height, which the bar stores: a bar is
     // drawn before anything is compared with it.
     MeasureBarHeight(*m_bar, m_width);
-    m_undo.setClean();
+    MarkSaved();
     emit FileChanged();
     emit Changed();
 }
@@ -88,14 +90,29 @@ void BarDocument::Prepare(CCorvidaExtension& bar) {
 
 void BarDocument::Save() {
     SaveBarFile(*m_bar, m_file.value());
-    m_undo.setClean();
+    MarkSaved();
 }
 
 void BarDocument::SaveAs(const std::filesystem::path& file) {
     SaveBarFile(*m_bar, file);
     m_file = file;
-    m_undo.setClean();
+    MarkSaved();
     emit FileChanged();
+}
+
+void BarDocument::MarkSaved() {
+    m_savedBytes = BarBytes(*m_bar);
+    UpdateModified();
+}
+
+void BarDocument::UpdateModified() {
+    if (!m_bar)
+        return;
+    const bool modified = BarBytes(*m_bar) != m_savedBytes;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit ModifiedChanged(modified);
 }
 
 QSize BarDocument::MinimumSize() const {

@@ -53,8 +53,10 @@ public:
     void Save();
     void SaveAs(const std::filesystem::path& file);
     const std::optional<std::filesystem::path>& File() const { return m_file; }
-    // Whether the document differs from the file (or is new and edited).
-    bool IsModified() const { return !m_undo.isClean(); }
+    // Whether saving would change the file: the bar's stored bytes differ
+    // from the ones last opened or saved. The object's size on the page is
+    // not in the file, so a resize alone leaves this false.
+    bool IsModified() const { return m_modified; }
 
     // ---- The object on the page ----
     CCorvidaExtension& Bar() { return *m_bar; }
@@ -105,6 +107,7 @@ signals:
     void Changed();
     // The document now stands for another file, or for none.
     void FileChanged();
+    void ModifiedChanged(bool modified);
 
 private:
     void Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesystem::path> file);
@@ -112,6 +115,9 @@ private:
     void Prepare(CCorvidaExtension& bar);
     void PlaceObject();
     void PushStep(const BarSnapshot& before, const BarSnapshot& after);
+    // Takes the bar's current bytes as the file's, or compares with them.
+    void MarkSaved();
+    void UpdateModified();
 
     const LoadedModule& m_module;
     DesignSetup m_setup;
@@ -122,5 +128,7 @@ private:
     int m_width = 0;
     int m_requestedHeight = 0;
     std::optional<BarSnapshot> m_dragStart;
+    std::vector<std::uint8_t> m_savedBytes;
+    bool m_modified = false;
     QUndoStack m_undo;
 };

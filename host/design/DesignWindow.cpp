@@ -95,8 +95,7 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
         UpdateStatus();
     });
     connect(&m_document, &BarDocument::FileChanged, this, &DesignWindow::UpdateTitle);
-    connect(&m_document.UndoStack(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
+    connect(&m_document, &BarDocument::ModifiedChanged, this, &QWidget::setWindowModified);
 
     m_view->adjustSize();
     UpdateTitle();

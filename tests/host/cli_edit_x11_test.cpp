@@ -1,5 +1,5 @@
 // `lumivex edit` as a process on a real X server, driven by xdotool's
-// keyboard as a user would: resizing the bar, its properties, saving and
+// keyboard as a user would: the bar's properties, resizing, undo, saving and
 // quitting, all through the window system's own path.
 #include "CliRun.h"
 #include "XServer.h"
@@ -31,7 +31,7 @@ protected:
     fs::path bar;
 };
 
-TEST_F(CliEditX11Test, KeyboardResizePropertiesSaveAndQuitReachTheSavedBar) {
+TEST_F(CliEditX11Test, PropertiesKeyboardResizeUndoSaveAndQuitReachTheSavedBar) {
     XServer server;
     ASSERT_TRUE(server.Running());
     const std::string env = "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
@@ -39,18 +39,20 @@ TEST_F(CliEditX11Test, KeyboardResizePropertiesSaveAndQuitReachTheSavedBar) {
     const std::string titles = Quoted(folder / "titles");
     const auto xdotool = [&env](const std::string& command) { return env + "xdotool " + command; };
     const std::string window = "search --sync --onlyvisible --name 'Corvida$'";
-    // The page view starts with the keys: 51 presses of Left narrow the bar
-    // from 984 to 474 pixels, under its breakpoint; the title then marks the
-    // change. Alt+Enter opens the sheet, whose Alt+R removes ABOUT and Enter
-    // is OK. Ctrl+S saves, Ctrl+Q quits.
+    // Alt+Enter opens the sheet, whose Alt+R removes ABOUT and Enter is OK;
+    // the title then marks the change. Back in the page view, which has the
+    // keys, 51 presses of Left narrow the bar from 984 to 474 pixels, under
+    // its breakpoint, each a step of its own: so Ctrl+Z takes back only the
+    // last press, not the removal. Ctrl+S saves, Ctrl+Q quits.
     const std::string typing =
         "( " + xdotool(window + " windowfocus --sync") + " && sleep 0.5" + " && " +
-        xdotool("key --delay 20 --repeat 51 Left") + " && sleep 0.3" + " && " +
-        xdotool(window + " getwindowname") + " >>" + titles + " && " + xdotool("key alt+Return") +
-        " && " + xdotool("search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync") +
-        " && " + xdotool("key --delay 80 alt+r Return") + " && sleep 0.5" + " && " +
-        xdotool(window + " windowfocus --sync") + " && " + xdotool("key ctrl+s") + " && sleep 0.5" +
-        " && " + xdotool(window + " getwindowname") + " >>" + titles + " && " +
+        xdotool("key alt+Return") + " && " +
+        xdotool("search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync") + " && " +
+        xdotool("key --delay 80 alt+r Return") + " && sleep 0.5" + " && " +
+        xdotool(window + " windowfocus --sync") + " && " + xdotool(window + " getwindowname") +
+        " >>" + titles + " && " + xdotool("key --delay 20 --repeat 51 Left") + " && sleep 0.3" +
+        " && " + xdotool("key ctrl+z") + " && sleep 0.3" + " && " + xdotool("key ctrl+s") +
+        " && sleep 0.5" + " && " + xdotool(window + " getwindowname") + " >>" + titles + " && " +
         xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
     const CliResult result =
         RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " edit " + Quoted(bar));

@@ -97,6 +97,16 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
+    // Properties, where Alt+R removes the selected button (ABOUT in a new
+    // bar) and Enter is OK: a change the file keeps.
+    void RemoveFirstButton() {
+        ModalSteps steps({[](QWidget& sheet) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTest::keyClick(&sheet, Qt::Key_Return);
+        }});
+        Window().EditProperties();
+    }
+
     std::vector<std::uint8_t> Bytes() { return BarBytes(Document().Bar()); }
     BarJson Json() { return BarBytesToJson(Bytes()); }
     QSize ObjectSize() { return Document().ObjectRect().size(); }
@@ -183,7 +193,8 @@ TEST_F(DesignWindowTest, ArrowKeysResizeByTenAndWithShiftByOneEachAStepOfItsOwn)
         EXPECT_EQ(ObjectSize(), sizes.back() + press.change) << press.key;
         sizes.push_back(ObjectSize());
     }
-    EXPECT_TRUE(TitleShowsUnsaved());
+    EXPECT_FALSE(Window().isWindowModified())
+        << "the file keeps no size, so saving changes nothing";
     // The height never goes under the bar's minimum, which it then follows.
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
@@ -314,16 +325,9 @@ TEST_F(DesignWindowTest, SaveReplacesTheFileWholeThroughARename) {
     OpenWindow({}, bar);
     struct stat original {};
     ASSERT_EQ(::stat(bar.c_str(), &original), 0);
-    Key(Qt::Key_Left);
+    RemoveFirstButton();
     EXPECT_TRUE(TitleShowsUnsaved());
     EXPECT_TRUE(Window().windowTitle().startsWith(QStringLiteral("bar.lvx")));
-    {
-        ModalSteps steps({[](QWidget& sheet) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-            QTest::keyClick(&sheet, Qt::Key_Return);
-        }});
-        Window().EditProperties();
-    }
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Window().isWindowModified());
 
@@ -342,7 +346,7 @@ TEST_F(DesignWindowTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     const fs::path bar = m_dir / "bar.lvx";
     BarDocument(Module(), {}).SaveAs(bar);
     OpenWindow({}, bar);
-    Key(Qt::Key_Left);
+    RemoveFirstButton();
     // Meanwhile a folder has taken the file's place: no file can be renamed over it.
     fs::remove(bar);
     fs::create_directories(bar);
@@ -377,13 +381,7 @@ TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatThey
          {Case{QMessageBox::Cancel, false, false}, Case{QMessageBox::Discard, true, false},
           Case{QMessageBox::Save, true, true}}) {
         OpenWindow({}, bar);
-        {
-            ModalSteps steps({[](QWidget& sheet) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
-                QTest::keyClick(&sheet, Qt::Key_Return);
-            }});
-            Window().EditProperties();
-        }
+        RemoveFirstButton();
         QString question;
         {
             ModalSteps steps({[&question, &c](QWidget& box) {
@@ -406,7 +404,7 @@ TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatThey
 
 TEST_F(DesignWindowTest, OpenRefusesADamagedFileAndKeepsTheBarAsItWas) {
     OpenWindow();
-    Key(Qt::Key_Left);
+    RemoveFirstButton();
     const std::vector<std::uint8_t> before = Bytes();
     Write("damaged.lvx", std::string("\x65\x00\x00\x00\x01\x00", 6));
     QString message;
