@@ -4,6 +4,7 @@
 
 #include "platform/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
+#include "tests/TestOutput.h"
 
 #include <QImage>
 #include <QString>
@@ -27,9 +28,6 @@ inline ::testing::Environment* const kEditorGuiEnvironment =
     ::testing::AddGlobalTestEnvironment(new EditorGuiEnvironment);
 
 inline void SaveTestPicture(const QImage& image, const std::string& name) {
-    const char* configured = std::getenv("LUMIVEX_TEST_OUTPUT");
-    const std::filesystem::path folder =
-        std::filesystem::path(configured ? configured : "test-output") / "editor";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = TestOutputFolder("editor");
     image.save(QString::fromStdString((folder / (name + ".png")).string()));
 }

@@ -11,6 +11,7 @@
 #include "host/design/PageView.h"
 #include "platform/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
+#include "tests/TestOutput.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,9 +49,7 @@ public slots:
 };
 
 void SavePicture(QWidget& widget, const std::string& name) {
-    const char* configured = std::getenv("LUMIVEX_TEST_OUTPUT");
-    const fs::path folder = fs::path(configured ? configured : "test-output") / "design";
-    fs::create_directories(folder);
+    const fs::path folder = TestOutputFolder("design");
     widget.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
 }
 
