@@ -1,6 +1,7 @@
 // Storing and loading a large bar: 70,000 buttons of five items each, in
 // megabytes of archive bytes per second; and importing the JSON of a bar with
-// a breakpoint map of 5,000 and of 50,000 entries, whose time must grow with
+// a breakpoint map of 5,000 and of 50,000 entries, and loading a bar file
+// whose map holds as many keys in descending order: their time must grow with
 // the count and not with its square.
 #include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
@@ -102,9 +103,38 @@ void BM_ImportBreakpointMap(benchmark::State& state) {
     state.SetItemsProcessed(state.range(0) * state.iterations());
 }
 
+// Loading a bar file whose breakpoint map holds its keys in descending
+// order, as no store writes it but a damaged or hostile file may: the load
+// must still take time in proportion to the entries.
+void BM_LoadReversedBreakpointMap(benchmark::State& state) {
+    CCorvidaExtension source;
+    source.m_mapBreakpointData.RemoveAll();
+    std::vector<std::uint8_t> bytes = StoredBytes(source);
+    bytes.resize(bytes.size() - 2); // the empty map's count, the last member
+    CArchive map;
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    map.WriteCount(count);
+    for (std::uint32_t key = count; key > 0; --key)
+        map << FromUtf8(std::to_string(key)) << CString(u"14");
+    const std::vector<std::uint8_t>& entries = map.GetStoredBytes();
+    bytes.insert(bytes.end(), entries.begin(), entries.end());
+    for (auto _ : state) {
+        CCorvidaExtension bar;
+        CArchive ar(bytes);
+        bar.Serialize(ar);
+        benchmark::DoNotOptimize(bar.m_mapBreakpointData.GetCount());
+    }
+    state.SetItemsProcessed(state.range(0) * state.iterations());
+}
+
 BENCHMARK(BM_StoreLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportBreakpointMap)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LoadReversedBreakpointMap)
     ->Arg(5000)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)

@@ -2,6 +2,9 @@
 #include "core/CorvidaExtension.h"
 #include "platform/CArchive.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // The form each kind of member is stored in, so that the layout's list and
 // the members' types cannot disagree.
@@ -75,12 +78,32 @@ struct Loader {
             return;
         const std::uint32_t count = ar.ReadCount();
         ar.CheckCount(count, kMinBreakpointEntryBytes);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            CString key;
-            CString value;
-            ar >> key >> value;
-            map.SetAt(key, value);
+        // A store writes the keys in order, and the map takes keys in order
+        // in linear time; a file with them out of order (a damaged or hostile
+        // one) is put in order first, so that it cannot take quadratic time.
+        // Of keys given twice the later one wins, as when each is set in turn.
+        std::vector<CMapStringToString::Entry> entries;
+        const auto setAll = [&map, &entries] {
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                if (i + 1 < entries.size() && entries[i + 1].first == entries[i].first)
+                    continue;
+                map.SetAt(entries[i].first, std::move(entries[i].second));
+            }
+        };
+        try {
+            for (std::uint32_t i = 0; i < count; ++i) {
+                CString key;
+                CString value;
+                ar >> key >> value;
+                entries.emplace_back(std::move(key), std::move(value));
+            }
+        } catch (...) {
+            setAll(); // a failed load leaves what was read, as the lists do
+            throw;
         }
+        setAll();
     }
 };
 } // namespace

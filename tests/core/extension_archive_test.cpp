@@ -230,6 +230,21 @@ TEST(ExtensionArchive, TheMapIsMergedIntoWhatTheObjectHolds) {
     EXPECT_EQ(bar.m_mapBreakpointData, expected);
 }
 
+TEST(ExtensionArchive, OfAKeyStoredTwiceTheLaterValueWinsWhateverTheOrder) {
+    Form f;
+    Bytes bytes = DefaultForm(101, false);
+    f.Count(3).Str(u"768").Str(u"14").Str(u"480").Str(u"10").Str(u"768").Str(u"16");
+    bytes.insert(bytes.end(), f.bytes.begin(), f.bytes.end());
+
+    CCorvidaExtension bar;
+    Load(bar, bytes);
+    CMapStringToString expected;
+    expected.SetAt(u"-1", u"8");
+    expected.SetAt(u"480", u"10");
+    expected.SetAt(u"768", u"16");
+    EXPECT_EQ(bar.m_mapBreakpointData, expected);
+}
+
 TEST(ExtensionArchive, ALongTextUsesTheThreeByteLength) {
     CCorvidaExtension bar;
     bar.m_aButtons.SetSize(1);
