@@ -25,7 +25,7 @@ inline RECT DeviceRect(Coord left, Coord top, Coord right, Coord bottom) {
 }
 
 // A value the bar keeps in a 32-bit member, saturated instead of wrapped.
-inline int ToStored(Coord value) {
+inline int SaturatedMember(Coord value) {
     return static_cast<int>(
         std::clamp<Coord>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

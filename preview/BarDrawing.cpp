@@ -48,7 +48,7 @@ void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
     canvas.textHeight = dc->GetTextExtent(kMeasuringText).cy;
     // One border width is counted here, two in the minimum size.
     canvas.rowHeight = Coord{m_nPaddingTop} + m_nPaddingBottom + m_nBorderWidth + canvas.textHeight;
-    m_nBarHeight = ToStored(canvas.rowHeight);
+    m_nBarHeight = SaturatedMember(canvas.rowHeight);
     const int buttons = m_aButtons.GetSize();
     canvas.justifiedWidth = buttons > 0 ? canvas.width / buttons - m_nSpacing : 10;
 
@@ -75,8 +75,8 @@ void CCorvidaExtension::GetMinimumSize(int& width, int& height) {
     CFont* previous = screen->SelectObject(&font);
     const int textHeight = screen->GetTextExtent(kMeasuringText).cy;
     screen->SelectObject(previous);
-    height =
-        ToStored(Coord{textHeight} + m_nPaddingTop + m_nPaddingBottom + 2 * Coord{m_nBorderWidth});
+    height = SaturatedMember(Coord{textHeight} + m_nPaddingTop + m_nPaddingBottom +
+                             2 * Coord{m_nBorderWidth});
 }
 
 void CCorvidaExtension::DrawCaret(CDC* dc, int x, int y, COLORREF colour) {
