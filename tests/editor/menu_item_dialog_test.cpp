@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kText = 142, kKind = 148, kUrlLabel = 5051, kUrl = 5040, kPage = 434, kFile = 127,
               kSpecial = 692, kSelect = 192, kBrowse = 128, kBookmark = 265, kTarget = 689,
-              kValue = 5018;
+              kValue = 5018, kIcon = 5065;
 
 class MenuItemDialogTest : public ::testing::Test {
 protected:
@@ -86,6 +86,33 @@ TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
     EXPECT_EQ(dialog.m_strText, CString(u"Contact us"));
     EXPECT_EQ(dialog.m_strURL, CString(u""));
     EXPECT_EQ(dialog.m_strTarget, CString(u"")); // an empty target stays empty
+}
+
+TEST_F(MenuItemDialogTest, AnIconTheTableDoesNotHoldIsKeptUnlessTheUserChoosesAnother) {
+    const struct {
+        const char16_t* stored;
+        const char16_t* shown; // the picker's entry; "" for the first, no icon
+        bool choose;           // the user picks "home"
+        const char16_t* result;
+    } cases[] = {
+        {u"home", u"home", false, u"home"},
+        {u"fa-phone", u"", false, u"fa-phone"},
+        {u"fa-phone", u"", true, u"home"},
+    };
+    for (const auto& c : cases) {
+        CMenuItemDialog dialog;
+        dialog.m_strIcon = c.stored;
+        Run(dialog, u"", u"", [&c](CDialog& shown) {
+            CComboBox& icons = Combo(shown, kIcon);
+            ASSERT_GE(icons.GetCurSel(), 0);
+            EXPECT_EQ(icons.GetCurSel() == 0 ? CString() : icons.GetLBText(icons.GetCurSel()),
+                      CString(c.shown));
+            if (c.choose)
+                Choose(shown, kIcon, icons.FindStringExact(-1, u"home"));
+            Click(shown, IDOK);
+        });
+        EXPECT_EQ(dialog.m_strIcon, CString(c.result)) << ToUtf8(c.stored);
+    }
 }
 
 TEST_F(MenuItemDialogTest, APageLinkWithABookmarkReopensWithBothAndTheEmptyBookmarkDropsIt) {
