@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -52,4 +53,35 @@ public:
 private:
     std::string m_display;
     pid_t m_pid = -1;
+};
+
+inline std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// A test that runs the command on an X server of its own: a folder of the
+// test's own with a new bar in it, and the environment for the command and
+// xdotool. Skipped where Xvfb or xdotool is missing.
+class X11CommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasProgram("Xvfb") || !HasProgram("xdotool"))
+            GTEST_SKIP() << "needs Debian's xvfb and xdotool (scripts/setup installs them)";
+        folder = std::filesystem::temp_directory_path() /
+                 ("lumivex-x11-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        bar = folder / "bar.lvx";
+        ASSERT_EQ(RunCli("new " + Quoted(bar)).status, 0);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // The server's display and settings in the test's folder, never the user's.
+    std::string Environment(const XServer& server) const {
+        return "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
+               " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path bar;
 };

@@ -11,31 +11,12 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-class CliEditX11Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!HasProgram("Xvfb") || !HasProgram("xdotool"))
-            GTEST_SKIP() << "needs Debian's xvfb and xdotool (scripts/setup installs them)";
-        folder = fs::temp_directory_path() / ("lumivex-edit-x11-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        bar = folder / "bar.lvx";
-        ASSERT_EQ(RunCli("new " + Quoted(bar)).status, 0);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
-    fs::path bar;
-};
+using CliEditX11Test = X11CommandTest;
 
 TEST_F(CliEditX11Test, PropertiesKeyboardResizeUndoSaveAndQuitReachTheSavedBar) {
     XServer server;
     ASSERT_TRUE(server.Running());
-    const std::string env = "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
-                            " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
+    const std::string env = Environment(server);
     const std::string titles = Quoted(folder / "titles");
     const auto xdotool = [&env](const std::string& command) { return env + "xdotool " + command; };
     const std::string window = "search --sync --onlyvisible --name 'Corvida$'";

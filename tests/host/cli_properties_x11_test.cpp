@@ -14,22 +14,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-class CliPropertiesX11Test : public ::testing::Test {
+class CliPropertiesX11Test : public X11CommandTest {
 protected:
-    void SetUp() override {
-        if (!HasProgram("Xvfb") || !HasProgram("xdotool"))
-            GTEST_SKIP() << "needs Debian's xvfb and xdotool (scripts/setup installs them)";
-        folder = fs::temp_directory_path() / ("lumivex-x11-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        bar = folder / "bar.lvx";
-        ASSERT_EQ(RunCli("new " + Quoted(bar)).status, 0);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Runs the verb on the server while xdotool types `keys` into the sheet.
     CliResult RunWithKeys(const XServer& server, const std::string& keys,
                           const std::string& options = "") {
@@ -41,8 +27,7 @@ protected:
     // commands (key, type), or "sleep SECONDS" while a window opens.
     CliResult RunWithSteps(const XServer& server, const std::vector<std::string>& steps,
                            const std::string& options = "") {
-        const std::string env = "env -u QT_QPA_PLATFORM DISPLAY=" + server.Display() +
-                                " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
+        const std::string env = Environment(server);
         std::string typing =
             "( " + env +
             "xdotool search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync";
@@ -52,9 +37,6 @@ protected:
         return RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " properties " +
                         Quoted(bar) + options);
     }
-
-    fs::path folder;
-    fs::path bar;
 };
 
 TEST_F(CliPropertiesX11Test, RemovingAButtonByKeyboardAndPressingEnterSavesTheBar) {
