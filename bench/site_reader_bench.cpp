@@ -7,7 +7,9 @@
 // again, as a bar does when the host hands it the site structure anew; the
 // Fresh cases use a new tree each time; BM_SiteTreeLoadRatio sets the two
 // larger sizes side by side; BM_SiteTreeLoadManyAttributes reads one element
-// of 20,000 and of 200,000 attributes.
+// of 20,000, 200,000 and 2,000,000 attributes. Its growth is read from the two
+// larger sizes: 20,000 attributes fit in the processor's caches and 200,000
+// do not, so that step also measures the memory, not only the reader.
 #include "core/SiteTree.h"
 
 #include <benchmark/benchmark.h>
@@ -176,6 +178,7 @@ BENCHMARK(BM_SiteTreeLoadFresh)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_SiteTreeLoadManyAttributes)
     ->Arg(20000)
     ->Arg(200000)
+    ->Arg(2000000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
