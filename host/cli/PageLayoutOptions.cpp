@@ -15,5 +15,5 @@ void AddPageLayoutOptions(CLI::App& verb, PageLayoutOptions& options) {
         ->type_name("KEY,...");
     verb.add_option("--page-width", options.pageWidth,
                     "the page's width in px, its widest breakpoint")
-        ->check(CLI::Range(1, kMaxPageWidth));
+        ->check(WholeNumberIn(1, kMaxPageWidth));
 }

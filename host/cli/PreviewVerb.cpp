@@ -13,11 +13,11 @@ void AddPreviewVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("BAR", *bar, "bar file to draw")->required();
     verb->add_option("PNG", *png, "picture to write")->required();
     verb->add_option("--width", size->width, "picture width in pixels")
-        ->check(CLI::Range(1, 16384))
+        ->check(WholeNumberIn(1, 16384))
         ->capture_default_str();
     verb->add_option("--height", size->height,
                      "picture height in pixels (default: the bar's minimum height)")
-        ->check(CLI::Range(1, 16384));
+        ->check(WholeNumberIn(1, 16384));
     verb->add_option("--dpi", size->dpi, "resolution the drawing is made for")
         ->check(CLI::IsMember({96, 120, 144}))
         ->capture_default_str();

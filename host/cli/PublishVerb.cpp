@@ -40,7 +40,7 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
         ->type_name("EXT|SUBFOLDER")
         ->allow_extra_args(false); // one entry per --folder, so BAR and OUTDIR may follow
     verb->add_option("--id", args->id, "object id; the page calls the bar Lumivex<ID>")
-        ->check(CLI::Range(0, kMaxObjectId));
+        ->check(WholeNumberIn(0, kMaxObjectId));
     AddPageLayoutOptions(*verb, args->layout);
     verb->add_flag("--force", args->force,
                    "overwrite files in OUTDIR that publish did not write (a hand-written "

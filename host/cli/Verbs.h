@@ -19,6 +19,11 @@ struct VerbContext {
     std::function<const LoadedModule&()> module;
 };
 
+// A check that an option is a whole number from `min` to `max`. Unlike
+// CLI::Range it names a long value by its start only, so that the refusal
+// stays one short line.
+CLI::Validator WholeNumberIn(long long min, long long max);
+
 // The host's page as publish and edit take it: its width, which is its widest
 // breakpoint, and the narrower breakpoints.
 struct PageLayoutOptions {

@@ -59,13 +59,20 @@ TEST_F(CliInputs, InputsThatAreNotRegularFilesOrAreTooLargeAreRefusedAtOnce) {
 
 TEST_F(CliInputs, NumbersOutOfRangeGetShortMessages) {
     const std::string publish = "publish " + Path("bar.lvx") + " " + Path("out") + " ";
-    const char* cases[][2] = {
-        {"--page-width 0", "--page-width"},     {"--page-width 99999999999", "--page-width"},
-        {"--page-width 1e400", "--page-width"}, {"--id -1", "--id"},
+    const std::string digits(309, '9');
+    const std::string cases[][2] = {
+        {"--page-width 0", "--page-width"},
+        {"--page-width 99999999999", "--page-width"},
+        {"--page-width 1e400", "--page-width"},
+        {"--page-width " + digits, "--page-width: Value 999999999999... (309 characters) not in"},
+        {"--id -1", "--id"},
         {"--id 99999999999", "--id"},
     };
-    for (const auto& c : cases)
-        ExpectOneLine(RunCli(publish + c[0]), 2, c[1]);
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(publish + c[0]);
+        ExpectOneLine(result, 2, c[1]);
+        EXPECT_LT(result.err.size(), 120u) << result.err;
+    }
     EXPECT_FALSE(fs::exists(Path("out")));
     EXPECT_EQ(RunCli(publish + "--page-width 1920 --id 999999999").status, 0);
 }
