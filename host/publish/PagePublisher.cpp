@@ -237,8 +237,15 @@ void StageBarFiles(CCorvidaExtension& bar, const StagedPage& staged, const BarTe
         const auto size = fs::file_size(source, error);
         if (error || !fs::is_regular_file(source, error))
             continue;
-        if (fs::file_size(staged.Folder() / placed, error) != size || error)
-            throw PublishError("cannot copy the linked file " + source.string() + " to " + placed);
+        // The bar reports no reason, so what arrived is the one given.
+        const auto copied = fs::file_size(staged.Folder() / placed, error);
+        if (error)
+            throw PublishError("cannot copy the linked file " + source.string() + " to " + placed +
+                               ": the copy is missing");
+        if (copied != size)
+            throw PublishError("cannot copy the linked file " + source.string() + " to " + placed +
+                               ": " + std::to_string(copied) + " of " + std::to_string(size) +
+                               " bytes were written");
     }
     ReplaceInWrittenFiles(FilesIn(staged.Folder()), identifier);
 }

@@ -210,16 +210,21 @@ TEST_F(PublishSafety, AWriteCutShortFailsThePublishNamingTheFileAndChangesNothin
     struct Case {
         int limitKiB;
         std::string mentions;
+        std::string reason; // how much of the file arrived depends on the copy's blocks
     };
     const Case cases[] = {
-        {1024, "cannot copy the linked file " + Path("files/price-list.pdf").string()},
-        {4, "cannot write the bar's script js/collapse.js"}, // the bar's first file, 6 KB
+        {1024,
+         "cannot copy the linked file " + Path("files/price-list.pdf").string() +
+             " to price-list.pdf: ",
+         " of 1572864 bytes were written\n"},
+        {4, "cannot write the bar's script js/collapse.js", ""}, // the bar's first file, 6 KB
     };
     for (const Case& c : cases) {
         const CliResult limited = RunShell("ulimit -f " + std::to_string(c.limitKiB) +
                                            "; trap '' XFSZ; exec " LUMIVEX_CLI_PATH " publish " +
                                            Arg("bar.lvx") + " " + Arg("out"));
         ExpectRefused(limited, c.mentions);
+        EXPECT_NE(limited.err.find(c.reason), std::string::npos) << limited.err;
         EXPECT_EQ(Snapshot(Path("out")), before);
         EXPECT_TRUE(StagingLeftovers().empty());
     }
