@@ -21,11 +21,7 @@ QColor ToQColor(COLORREF color) {
 } // namespace
 
 CColorDialog::ScopedModalHook::ScopedModalHook(ModalHook hook)
-    : m_previous(std::exchange(CurrentHook(), std::move(hook))) {}
-
-CColorDialog::ScopedModalHook::~ScopedModalHook() {
-    CurrentHook() = std::move(m_previous);
-}
+    : ScopedHook(CurrentHook(), std::move(hook)) {}
 
 CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent)
     : m_crInitial(initial), m_crResult(initial), m_flags(flags), m_pParent(parent) {}

@@ -3,6 +3,7 @@
 // it to the hook, which may set its colour and returns IDOK or IDCANCEL.
 #pragma once
 
+#include "platform/ScopedHook.h"
 #include "platform/WindowDefs.h"
 
 #include <functional>
@@ -31,15 +32,9 @@ public:
     void SetCurrentColor(COLORREF color);
 
     using ModalHook = std::function<INT_PTR(CColorDialog&)>;
-    class ScopedModalHook {
+    class ScopedModalHook : public ScopedHook<ModalHook> {
     public:
         explicit ScopedModalHook(ModalHook hook);
-        ~ScopedModalHook();
-        ScopedModalHook(const ScopedModalHook&) = delete;
-        ScopedModalHook& operator=(const ScopedModalHook&) = delete;
-
-    private:
-        ModalHook m_previous;
     };
 
 private:

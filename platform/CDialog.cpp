@@ -27,13 +27,7 @@ QWidget* FirstTabStop(QWidget* window) {
 } // namespace
 
 CDialog::ScopedModalHook::ScopedModalHook(ModalHook hook)
-    : m_previous(std::move(CurrentModalHook())) {
-    CurrentModalHook() = std::move(hook);
-}
-
-CDialog::ScopedModalHook::~ScopedModalHook() {
-    CurrentModalHook() = std::move(m_previous);
-}
+    : ScopedHook(CurrentModalHook(), std::move(hook)) {}
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
     : m_pParentWnd(parent), m_template(&dialogTemplate) {}

@@ -12,6 +12,7 @@
 
 #include "platform/CWnd.h"
 #include "platform/DialogTemplate.h"
+#include "platform/ScopedHook.h"
 
 #include <functional>
 #include <optional>
@@ -95,15 +96,9 @@ public:
     // hook instead of running an event loop; a dialog the hook leaves open
     // ends with IDCANCEL.
     using ModalHook = std::function<void(CDialog&)>;
-    class ScopedModalHook {
+    class ScopedModalHook : public ScopedHook<ModalHook> {
     public:
         explicit ScopedModalHook(ModalHook hook);
-        ~ScopedModalHook();
-        ScopedModalHook(const ScopedModalHook&) = delete;
-        ScopedModalHook& operator=(const ScopedModalHook&) = delete;
-
-    private:
-        ModalHook m_previous;
     };
 
     // Makes the window and its controls without running it: for pictures,

@@ -23,13 +23,8 @@ CString FromQString(const QString& text) {
 
 } // namespace
 
-CFileDialog::ScopedHook::ScopedHook(Hook hook) : m_previous(std::move(CurrentHook())) {
-    CurrentHook() = std::move(hook);
-}
-
-CFileDialog::ScopedHook::~ScopedHook() {
-    CurrentHook() = std::move(m_previous);
-}
+CFileDialog::ScopedHook::ScopedHook(Hook hook)
+    : ::ScopedHook<Hook>(CurrentHook(), std::move(hook)) {}
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const CString& defaultExtension,
                          const CString& fileName, DWORD flags, const CString& filter, CWnd* parent)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ScopedHook.h"
 #include "platform/WindowDefs.h"
 
 #include <functional>
@@ -27,15 +28,9 @@ public:
     // While one is installed, DoModal shows the real dialog and hands it to
     // the hook instead of running it; the hook accepts or rejects it.
     using Hook = std::function<void(QFileDialog&)>;
-    class ScopedHook {
+    class ScopedHook : public ::ScopedHook<Hook> {
     public:
         explicit ScopedHook(Hook hook);
-        ~ScopedHook();
-        ScopedHook(const ScopedHook&) = delete;
-        ScopedHook& operator=(const ScopedHook&) = delete;
-
-    private:
-        Hook m_previous;
     };
 
 private:

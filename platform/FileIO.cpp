@@ -190,13 +190,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view tex
                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-CFileSyncOverride::CFileSyncOverride(SyncFunction sync) : m_previous(g_sync) {
-    g_sync = sync;
-}
-
-CFileSyncOverride::~CFileSyncOverride() {
-    g_sync = m_previous;
-}
+CFileSyncOverride::CFileSyncOverride(SyncFunction sync) : ScopedHook(g_sync, sync) {}
 
 bool IsTemporaryFileName(std::string_view name) {
     return !name.empty() && name.front() == '.' &&

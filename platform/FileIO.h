@@ -1,6 +1,8 @@
 // Whole-file reads and crash-safe writes.
 #pragma once
 
+#include "platform/ScopedHook.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -40,14 +42,11 @@ bool IsTemporaryFileName(std::string_view name);
 // lives, WriteFileAtomically flushes its temporary file through `sync` (called
 // like fsync, with the descriptor; -1 with errno set is a failure) instead of
 // ::fsync. One at a time, on the thread that writes; never used outside tests.
-class __attribute__((visibility("default"))) CFileSyncOverride {
-public:
-    using SyncFunction = int (*)(int fd);
-    explicit CFileSyncOverride(SyncFunction sync);
-    ~CFileSyncOverride();
-    CFileSyncOverride(const CFileSyncOverride&) = delete;
-    CFileSyncOverride& operator=(const CFileSyncOverride&) = delete;
+using FileSyncFunction = int (*)(int fd);
 
-private:
-    SyncFunction m_previous;
+class __attribute__((visibility("default"))) CFileSyncOverride
+    : public ScopedHook<FileSyncFunction> {
+public:
+    using SyncFunction = FileSyncFunction;
+    explicit CFileSyncOverride(SyncFunction sync);
 };

@@ -12,13 +12,8 @@ ScopedMessageBoxHook::Hook& CurrentHook() {
 }
 } // namespace
 
-ScopedMessageBoxHook::ScopedMessageBoxHook(Hook hook) : m_previous(std::move(CurrentHook())) {
-    CurrentHook() = std::move(hook);
-}
-
-ScopedMessageBoxHook::~ScopedMessageBoxHook() {
-    CurrentHook() = std::move(m_previous);
-}
+ScopedMessageBoxHook::ScopedMessageBoxHook(Hook hook)
+    : ScopedHook(CurrentHook(), std::move(hook)) {}
 
 int AfxMessageBox(const CString& text, UINT type) {
     if (const auto& hook = CurrentHook())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ScopedHook.h"
 #include "platform/WindowDefs.h"
 
 #include <functional>
@@ -11,14 +12,10 @@
 // button (IDOK, IDCANCEL, IDYES, IDNO).
 int AfxMessageBox(const CString& text, UINT type = MB_OK);
 
-class ScopedMessageBoxHook {
-public:
-    using Hook = std::function<int(const CString& text, UINT type)>;
-    explicit ScopedMessageBoxHook(Hook hook);
-    ~ScopedMessageBoxHook();
-    ScopedMessageBoxHook(const ScopedMessageBoxHook&) = delete;
-    ScopedMessageBoxHook& operator=(const ScopedMessageBoxHook&) = delete;
+using MessageBoxHook = std::function<int(const CString& text, UINT type)>;
 
-private:
-    Hook m_previous;
+class ScopedMessageBoxHook : public ScopedHook<MessageBoxHook> {
+public:
+    using Hook = MessageBoxHook;
+    explicit ScopedMessageBoxHook(Hook hook);
 };
