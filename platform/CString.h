@@ -92,4 +92,6 @@ inline bool IsCSpace(char16_t ch) {
 
 // Conversions at the edges of the system (command line, files, tests).
 std::string ToUtf8(std::u16string_view text);
+// Appends the UTF-8 form of one code point (not a surrogate).
+void AppendUtf8(std::string& text, char32_t codePoint);
 CString FromUtf8(std::string_view text);

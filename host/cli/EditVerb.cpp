@@ -37,7 +37,7 @@ void AddEditVerb(CLI::App& app, VerbContext& context) {
         }
         if (!args->site.empty()) {
             setup.siteFile = args->site;
-            setup.siteText = ReadSiteFile(args->site);
+            setup.siteText = ReadSiteFile(args->site).text;
         }
         const LoadedModule& module = context.module();
 

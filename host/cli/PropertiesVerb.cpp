@@ -24,7 +24,7 @@ void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
     verb->callback([&context, bar, site, breakpoint] {
         auto object = LoadBarFile(context.module(), *bar);
         if (!site->empty())
-            object->SetSiteStructure(FromUtf8(ReadSiteFile(*site)).GetString());
+            object->SetSiteStructure(FromUtf8(ReadSiteFile(*site).text).GetString());
         if (*breakpoint)
             object->LoadBreakpointData(**breakpoint, 0);
         const std::vector<std::uint8_t> before = BarBytes(*object);

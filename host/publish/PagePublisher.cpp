@@ -24,33 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::string_view kPlaceholder = "$ID$";
 
-std::string ReadSiteText(const std::optional<fs::path>& siteFile) {
-    if (!siteFile)
-        return SiteStructure::SinglePageText();
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadFileBytes(*siteFile);
-    } catch (const CFileException& error) {
-        throw SiteFileError(error.what());
-    }
-    try {
-        return SiteTextFromBytes(bytes);
-    } catch (const SiteFileError& error) {
-        throw SiteFileError(siteFile->string() + ": " + error.what());
-    }
-}
-
-// A damaged site file is named along with the line at fault.
-SiteStructure ParseSiteText(const std::string& text, const std::optional<fs::path>& siteFile) {
-    try {
-        return SiteStructure::Parse(text);
-    } catch (const SiteFileError& error) {
-        if (!siteFile)
-            throw;
-        throw SiteFileError(siteFile->string() + ": " + error.what());
-    }
-}
-
 std::string Utf8(const CString& text) {
     return ToUtf8(text.view());
 }
@@ -110,8 +83,7 @@ namespace {
 struct CheckedRequest {
     std::vector<HostBreakpoint> breakpoints;
     PublishFolderTable folders;
-    std::string siteText;
-    SiteStructure site;
+    SiteFile site;
     LoadedModule::ObjectPtr bar;
     std::string identifier;
 };
@@ -129,24 +101,26 @@ CheckedRequest CheckRequest(const LoadedModule& module, const PublishRequest& re
         PlanBreakpoints(request.pageWidth, request.breakpoints);
     PublishFolderTable folders = request.folders ? PublishFolderTable::Parse(*request.folders)
                                                  : PublishFolderTable::Defaults();
-    std::string siteText = ReadSiteText(request.siteFile);
-    SiteStructure site = ParseSiteText(siteText, request.siteFile);
+    SiteFile site = request.siteFile
+                        ? ReadSiteFile(*request.siteFile)
+                        : SiteFile{SiteStructure::SinglePageText(),
+                                   SiteStructure::Parse(SiteStructure::SinglePageText())};
     LoadedModule::ObjectPtr bar = request.barBytes
                                       ? LoadBarBytes(module, *request.barBytes, "the bar")
                                   : request.barFile ? LoadBarFile(module, *request.barFile)
                                                     : module.CreateObject();
-    return {std::move(breakpoints), std::move(folders), std::move(siteText),
-            std::move(site),        std::move(bar),     ObjectIdentifier(request.id)};
+    return {std::move(breakpoints), std::move(folders), std::move(site), std::move(bar),
+            ObjectIdentifier(request.id)};
 }
 
 // The object's context: its id, the site and the folder table, then its links.
 void HandOverContext(CCorvidaExtension& bar, const PublishRequest& request,
                      const CheckedRequest& checked, std::vector<std::string>& warnings) {
     bar.SetID(request.id);
-    bar.SetSiteStructure(FromUtf8(checked.siteText));
+    bar.SetSiteStructure(FromUtf8(checked.site.text));
     CStringArray folderTable = ToArray(checked.folders.Entries());
     bar.SetPublishFolders(folderTable);
-    LinkRewriter(checked.site).RewriteAll(bar, warnings);
+    LinkRewriter(checked.site.structure).RewriteAll(bar, warnings);
 }
 
 // Markup, the stylesheet with one block per host breakpoint, head and ready script.
@@ -301,8 +275,8 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
         staged.Write(file.path, file.bytes);
     const std::string cssPath = checked.folders.PlacedPath("index.css");
     staged.Write(cssPath, texts.css);
-    staged.Write(kPageFileName,
-                 RenderBarPage(bar, request, checked.site, assets, cssPath, std::move(texts)));
+    staged.Write(kPageFileName, RenderBarPage(bar, request, checked.site.structure, assets, cssPath,
+                                              std::move(texts)));
     staged.Commit(result.warnings);
 
     result.page = request.outDir / kPageFileName;

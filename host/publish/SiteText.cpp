@@ -1,6 +1,7 @@
 #include "host/publish/SiteText.h"
 
 #include "host/publish/SiteStructure.h"
+#include "platform/CString.h"
 #include "platform/FileIO.h"
 
 #include <algorithm>
@@ -10,24 +11,6 @@ namespace {
 [[noreturn]] void Refuse(std::string_view decoded, const std::string& what) {
     const auto line = 1 + std::count(decoded.begin(), decoded.end(), '\n');
     throw SiteFileError("line " + std::to_string(line) + ": " + what);
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string FromUtf16(std::span<const std::uint8_t> bytes, bool bigEndian) {
@@ -105,7 +88,7 @@ std::string SiteTextFromBytes(std::span<const std::uint8_t> bytes) {
     return std::string(text);
 }
 
-std::string ReadSiteFile(const std::filesystem::path& file) {
+SiteFile ReadSiteFile(const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ReadFileBytes(file);
@@ -114,8 +97,8 @@ std::string ReadSiteFile(const std::filesystem::path& file) {
     }
     try {
         std::string text = SiteTextFromBytes(bytes);
-        (void)SiteStructure::Parse(text);
-        return text;
+        SiteStructure structure = SiteStructure::Parse(text);
+        return {std::move(text), std::move(structure)};
     } catch (const SiteFileError& error) {
         throw SiteFileError(file.string() + ": " + error.what());
     }

@@ -3,6 +3,8 @@
 // either byte order when its byte-order mark says so.
 #pragma once
 
+#include "host/publish/SiteStructure.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -13,6 +15,12 @@
 // holds) or not valid UTF-16.
 std::string SiteTextFromBytes(std::span<const std::uint8_t> bytes);
 
-// The text of a site structure file, checked by the host's reader; throws
-// SiteFileError naming the file when it cannot be read, decoded or parsed.
-std::string ReadSiteFile(const std::filesystem::path& file);
+// A site structure file: its text, as the bar is handed it, and the host's
+// own reading of it.
+struct SiteFile {
+    std::string text;
+    SiteStructure structure;
+};
+
+// Throws SiteFileError naming the file when it cannot be read, decoded or parsed.
+SiteFile ReadSiteFile(const std::filesystem::path& file);
