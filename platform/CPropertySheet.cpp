@@ -60,14 +60,7 @@ CPropertyPage* CPropertySheet::GetActivePage() const {
 void CPropertySheet::CreateControls() {
     QWidget* window = Widget();
     const int dpi = DialogDpi();
-    const DialogBaseUnits units =
-        MeasureDialogBaseUnits(m_sheetTemplate.fontFace, m_sheetTemplate.pointSize, dpi);
-    FontData fontData(
-        DialogFontDescription(m_sheetTemplate.fontFace, m_sheetTemplate.pointSize, dpi));
-    window->setFont(fontData.Font());
-    window->setProperty("lumivexDpi", dpi);
-    window->setProperty("lumivexUnitsX", units.cx);
-    window->setProperty("lumivexUnitsY", units.cy);
+    const DialogBaseUnits units = ApplyDialogFont(*window, m_sheetTemplate, dpi);
 
     // The tabs are as large as the largest page.
     int pageWidth = 0;

@@ -130,7 +130,6 @@ int CComboBox::AddString(const CString& text) {
     auto* combo = As<QComboBox>(this);
     if (!combo)
         return CB_ERR;
-    const QSignalBlocker blocker(combo);
     int index = combo->count();
     if (GetStyle() & CBS_SORT) {
         const QString value = ToQString(text);
@@ -139,11 +138,7 @@ int CComboBox::AddString(const CString& text) {
                QString::compare(combo->itemText(index), value, Qt::CaseInsensitive) <= 0)
             ++index;
     }
-    const int current = combo->currentIndex();
-    combo->insertItem(index, ToQString(text));
-    // Inserting never selects an entry, as on the platform.
-    combo->setCurrentIndex(current < 0 ? -1 : (current >= index ? current + 1 : current));
-    return index;
+    return InsertString(index, text);
 }
 
 int CComboBox::InsertString(int index, const CString& text) {
@@ -154,6 +149,7 @@ int CComboBox::InsertString(int index, const CString& text) {
     const int at = index < 0 ? combo->count() : index;
     const int current = combo->currentIndex();
     combo->insertItem(at, ToQString(text));
+    // Inserting never selects an entry, as on the platform.
     combo->setCurrentIndex(current < 0 ? -1 : (current >= at ? current + 1 : current));
     return at;
 }

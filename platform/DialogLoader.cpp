@@ -195,19 +195,24 @@ QWidget* CreateTemplateControl(QWidget* parent, const DialogControl& control) {
     return widget;
 }
 
-SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int dpi) {
-    InstallAccessibleFactory();
-    QWidget* window = dialog.Widget();
+DialogBaseUnits ApplyDialogFont(QWidget& window, const DialogTemplate& dialogTemplate, int dpi) {
     const DialogBaseUnits units =
         MeasureDialogBaseUnits(dialogTemplate.fontFace, dialogTemplate.pointSize, dpi);
     FontData fontData(
         DialogFontDescription(dialogTemplate.fontFace, dialogTemplate.pointSize, dpi));
     // Kerning stays off, as in the measurement of the base units and on the
     // platform, so a caption is as wide as the units promise.
-    window->setFont(fontData.Font());
-    window->setProperty("lumivexDpi", dpi);
-    window->setProperty("lumivexUnitsX", units.cx);
-    window->setProperty("lumivexUnitsY", units.cy);
+    window.setFont(fontData.Font());
+    window.setProperty("lumivexDpi", dpi);
+    window.setProperty("lumivexUnitsX", units.cx);
+    window.setProperty("lumivexUnitsY", units.cy);
+    return units;
+}
+
+SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int dpi) {
+    InstallAccessibleFactory();
+    QWidget* window = dialog.Widget();
+    const DialogBaseUnits units = ApplyDialogFont(*window, dialogTemplate, dpi);
 
     std::vector<QWidget*> widgets;
     QWidget* previousTabStop = nullptr;

@@ -13,6 +13,10 @@ class QWidget;
 
 SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int dpi);
 
+// Gives a dialog window the template's font at `dpi` and records the dpi and
+// the font's base units on it, which later conversions of dialog units read.
+DialogBaseUnits ApplyDialogFont(QWidget& window, const DialogTemplate& dialogTemplate, int dpi);
+
 // One control of the template's kind, id, caption, styles and entries, not
 // yet placed: for windows that lay out some controls themselves.
 QWidget* CreateTemplateControl(QWidget* parent, const DialogControl& control);

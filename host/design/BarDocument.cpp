@@ -70,9 +70,8 @@ void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesy
     Prepare(*bar);
     m_bar = std::move(bar);
     m_file = std::move(file);
-    m_width = m_setup.pageWidth - 2 * kObjectMargin;
+    m_width = BoundedSize({m_setup.pageWidth - 2 * kObjectMargin, 0}).width();
     m_requestedHeight = 0;
-    m_width = BoundedSize({m_width, 0}).width();
     PlaceObject();
     // Drawing measures the bar's row height, which the bar stores: a bar is
     // drawn before anything is compared with it.
