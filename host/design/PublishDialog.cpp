@@ -1,5 +1,6 @@
 #include "host/design/PublishDialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -42,6 +43,13 @@ PublishDialog::PublishDialog(const std::filesystem::path& folder, QWidget* paren
     // its default.
     m_publish->setDefault(true);
     m_folder->setFocus();
+    // Tab goes the way the controls read, the buttons as the box lays them out.
+    QWidget* previous = browse;
+    QWidget::setTabOrder(m_folder, browse);
+    for (QAbstractButton* button : buttons->buttons()) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 
     connect(browse, &QPushButton::clicked, this, &PublishDialog::Browse);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -492,6 +492,41 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
     EXPECT_EQ(opened.urls.size(), 1);
 }
 
+TEST_F(DesignWindowTest, ThePublishDialogWorksFromTheKeyboardAlone) {
+    OpenedUrls opened;
+    OpenWindow();
+    const fs::path out = m_dir / "keys";
+    {
+        ModalSteps steps({[&out](QWidget& dialog) {
+            const auto focusedText = [] {
+                QWidget* focused = QApplication::focusWidget();
+                return focused ? focused->property("text").toString() : QString();
+            };
+            // Tab walks every control and comes back to the folder; so does Shift+Tab.
+            QStringList forward;
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                forward << focusedText();
+            }
+            EXPECT_EQ(forward.mid(0, 1), QStringList{QStringLiteral("&Browse...")});
+            EXPECT_TRUE(forward.contains(QStringLiteral("&Publish")) &&
+                        forward.contains(QStringLiteral("Cancel")))
+                << forward.join(u'|').toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>());
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>());
+            // Having passed Cancel, Enter in the folder still publishes.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(out.string()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(fs::is_regular_file(out / "index.html"));
+    EXPECT_EQ(opened.urls.size(), 1);
+}
+
 TEST_F(DesignWindowTest, HelpOpensTheManualBesideTheModule) {
     OpenedUrls opened;
     OpenWindow();
