@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,25 +33,60 @@ public:
     ModalSteps& operator=(const ModalSteps&) = delete;
 
 private:
+    // How long a window may take to get the keyboard, and how long it may stay
+    // open once its step has run, before the test fails and closes it rather
+    // than waiting for ever.
+    static constexpr std::chrono::seconds kPatience{20};
+
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == m_last)
+        if (!modal || !modal->isVisible())
             return;
-        m_last = modal;
+        if (modal == m_answered) {
+            if (m_since.elapsed() > std::chrono::milliseconds(kPatience).count())
+                GiveUp(*modal, "stayed open after its step");
+            return;
+        }
+        if (modal != m_waiting) {
+            // Activation is asynchronous: a step's keys must not reach the
+            // window underneath, so the step waits until this one has the focus.
+            m_waiting = modal;
+            m_since.start();
+            modal->activateWindow();
+        }
+        if (!HasKeyboard(*modal)) {
+            if (m_since.elapsed() > std::chrono::milliseconds(kPatience).count())
+                GiveUp(*modal, "never got the keyboard");
+            return;
+        }
+        m_answered = modal;
+        m_since.start();
         if (m_steps.empty()) {
-            ADD_FAILURE() << "a dialog no step expects opened: "
-                          << modal->windowTitle().toStdString();
-            modal->close();
+            GiveUp(*modal, "opened, but no step expects it");
             return;
         }
         Step step = std::move(m_steps.front());
         m_steps.pop_front();
-        modal->activateWindow();
         step(*modal);
     }
 
+    static bool HasKeyboard(QWidget& modal) {
+        QWidget* focus = QApplication::focusWidget();
+        return modal.isActiveWindow() && focus && (focus == &modal || modal.isAncestorOf(focus));
+    }
+
+    static void GiveUp(QWidget& modal, const char* what) {
+        ADD_FAILURE() << "the window \"" << modal.windowTitle().toStdString() << "\" " << what;
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->done(QDialog::Rejected);
+        else
+            modal.close();
+    }
+
     std::deque<Step> m_steps;
-    QPointer<QWidget> m_last;
+    QPointer<QWidget> m_waiting;
+    QPointer<QWidget> m_answered;
+    QElapsedTimer m_since;
     QTimer m_timer;
 };
 

@@ -5,41 +5,48 @@
 
 #include "CliRun.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 inline bool HasProgram(const std::string& name) {
     return RunShell("command -v " + name).status == 0;
 }
 
-// An X server of its own for the test's processes, ended with the test.
+// An X server of its own for the test's processes, ended with the test. The
+// server picks a free display itself and names it, so tests running side by
+// side never share one.
 class XServer {
 public:
     XServer() {
-        for (int display = 90 + ::getpid() % 100; display < 400; ++display) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
-                std::filesystem::exists("/tmp/.X" + std::to_string(display) + "-lock"))
-                continue;
-            m_display = ":" + std::to_string(display);
-            m_pid = ::fork();
-            if (m_pid == 0) {
-                ::execlp("Xvfb", "Xvfb", m_display.c_str(), "-screen", "0", "1280x1024x24",
-                         "-nolisten", "tcp", static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            for (int wait = 0; wait < 100; ++wait) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display)))
-                    return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(pipeEnds[0]);
+            const std::string fd = std::to_string(pipeEnds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeEnds[1]);
+        if (m_pid < 0) {
+            ::close(pipeEnds[0]);
             return;
         }
+        // The server writes its display number once it accepts connections;
+        // it closes the pipe without a number if it cannot start.
+        std::string number;
+        char c = 0;
+        while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(pipeEnds[0]);
+        if (!number.empty())
+            m_display = ":" + number;
     }
     ~XServer() {
         if (m_pid > 0) {
@@ -47,6 +54,9 @@ public:
             ::waitpid(m_pid, nullptr, 0);
         }
     }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
     const std::string& Display() const { return m_display; }
     bool Running() const { return m_pid > 0 && !m_display.empty(); }
 

@@ -410,11 +410,11 @@ TEST_F(DesignWindowTest, OpenRefusesADamagedFileAndKeepsTheBarAsItWas) {
     {
         ModalSteps steps({[](QWidget& box) { Press(box, QMessageBox::Discard); },
                           [this](QWidget& dialog) {
-                              auto* files = qobject_cast<QFileDialog*>(&dialog);
-                              ASSERT_NE(files, nullptr);
-                              files->selectFile(
+                              // The file's name typed into the dialog's name field.
+                              ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+                              TypeAndEnter(
+                                  dialog.findChild<QLineEdit*>("fileNameEdit"),
                                   QString::fromStdString((m_dir / "damaged.lvx").string()));
-                              QMetaObject::invokeMethod(files, "accept");
                           },
                           [&message](QWidget& box) {
                               message = MessageText(box);
