@@ -16,9 +16,14 @@ namespace {
 // has already happened when the step is pushed, so its first redo does nothing.
 class BarStep : public QUndoCommand {
 public:
-    BarStep(BarDocument& document, BarSnapshot before, BarSnapshot after, const QString& text)
+    // Resizes share an id so that the stack offers them to each other for
+    // merging; only a resize that continues the one before it merges.
+    static constexpr int kResizeId = 1;
+
+    BarStep(BarDocument& document, BarSnapshot before, BarSnapshot after, const QString& text,
+            ResizeStep kind = ResizeStep::OfItsOwn)
         : QUndoCommand(text), m_document(document), m_before(std::move(before)),
-          m_after(std::move(after)) {}
+          m_after(std::move(after)), m_kind(kind) {}
 
     void undo() override { m_document.Restore(m_before); }
     void redo() override {
@@ -26,11 +31,20 @@ public:
             m_document.Restore(m_after);
         m_applied = true;
     }
+    int id() const override { return m_before.bytes == m_after.bytes ? kResizeId : -1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const BarStep*>(other);
+        if (next->m_kind != ResizeStep::ContinuesThePrevious)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
 
 private:
     BarDocument& m_document;
     BarSnapshot m_before;
     BarSnapshot m_after;
+    ResizeStep m_kind;
     bool m_applied = false;
 };
 
@@ -140,10 +154,12 @@ void BarDocument::PlaceObject() {
     m_bar->Move(&rect);
 }
 
-void BarDocument::Resize(QSize size) {
-    BeginDrag();
+void BarDocument::Resize(QSize size, ResizeStep kind) {
+    const BarSnapshot before = Snapshot();
     DragTo(size);
-    EndDrag();
+    const BarSnapshot after = Snapshot();
+    if (after.width != before.width || after.requestedHeight != before.requestedHeight)
+        m_undo.push(new BarStep(*this, before, after, tr("Resize"), kind));
 }
 
 void BarDocument::BeginDrag() {

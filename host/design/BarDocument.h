@@ -26,6 +26,10 @@ struct BarSnapshot {
     bool operator==(const BarSnapshot&) const = default;
 };
 
+// Whether a resize is a step of its own on the undo stack or continues the
+// resize just before it.
+enum class ResizeStep { OfItsOwn, ContinuesThePrevious };
+
 class BarDocument : public QObject {
     Q_OBJECT
 
@@ -68,8 +72,9 @@ public:
     // The width and height a resize may set, for a wish of `size`.
     QSize BoundedSize(QSize size) const;
 
-    // A resize as one undo step.
-    void Resize(QSize size);
+    // A resize as an undo step, of its own or added to the resize just before
+    // it (the repeats of a held key), so that one undo takes back the whole.
+    void Resize(QSize size, ResizeStep kind = ResizeStep::OfItsOwn);
     // A resize by dragging: the object follows every move, and the drag as a
     // whole becomes one undo step when it ends.
     void BeginDrag();

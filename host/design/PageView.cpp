@@ -192,7 +192,9 @@ void PageView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    m_document.Resize(size);
+    // A held key repeats its press: the whole hold is one step to undo.
+    m_document.Resize(size, event->isAutoRepeat() ? ResizeStep::ContinuesThePrevious
+                                                  : ResizeStep::OfItsOwn);
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -208,6 +209,29 @@ TEST_F(DesignWindowTest, ArrowKeysResizeByTenAndWithShiftByOneEachAStepOfItsOwn)
     }
     EXPECT_EQ(ObjectSize(), start);
     EXPECT_FALSE(Window().isWindowModified());
+}
+
+TEST_F(DesignWindowTest, AHeldArrowKeyIsOneStepHoweverOftenItRepeats) {
+    OpenWindow();
+    Key(Qt::Key_Right);
+    const QSize afterPress = ObjectSize();
+    // The first press of a hold, then its repeats, as the window system sends them.
+    const auto press = [this](bool repeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(&View(), &event);
+    };
+    press(false);
+    for (int repeat = 0; repeat < 5; ++repeat)
+        press(true);
+    EXPECT_EQ(ObjectSize(), afterPress - QSize(60, 0));
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize(), afterPress) << "one undo takes back the whole hold";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize(), afterPress - QSize(10, 0)) << "but not the press before it";
+    Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize(), afterPress - QSize(60, 0));
 }
 
 TEST_F(DesignWindowTest, DraggingTheRightHandleFollowsThePointerAndUndoesAsOneStep) {
