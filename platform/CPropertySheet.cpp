@@ -61,7 +61,14 @@ void CPropertySheet::CreateControls() {
     QWidget* window = Widget();
     const int dpi = DialogDpi();
     const DialogBaseUnits units = ApplyDialogFont(*window, m_sheetTemplate, dpi);
+    const int margin = MulDiv(4, units.cx, 4);
+    const RECT tabs = CreateTabs(*window, dpi, margin);
+    const int bottom = CreateButtons(*window, units, tabs.right, tabs.bottom + margin);
+    window->resize(tabs.right + margin, bottom + margin);
+    InstallPageKeys(*window);
+}
 
+RECT CPropertySheet::CreateTabs(QWidget& window, int dpi, int margin) {
     // The tabs are as large as the largest page.
     int pageWidth = 0;
     int pageHeight = 0;
@@ -72,8 +79,7 @@ void CPropertySheet::CreateControls() {
         pageWidth = std::max(pageWidth, static_cast<int>(size.right));
         pageHeight = std::max(pageHeight, static_cast<int>(size.bottom));
     }
-    const int margin = MulDiv(4, units.cx, 4);
-    auto* tabs = new QTabWidget(window);
+    auto* tabs = new QTabWidget(&window);
     tabs->setObjectName(QStringLiteral("lumivexSheetTabs"));
     tabs->setUsesScrollButtons(false);
     tabs->setFocusPolicy(Qt::TabFocus);
@@ -87,7 +93,9 @@ void CPropertySheet::CreateControls() {
     // The smallest tab widget around pages of that fixed size.
     const QSize tabsSize = tabs->minimumSizeHint();
     tabs->setGeometry(margin, margin, tabsSize.width(), tabsSize.height());
-    QObject::connect(tabs, &QTabWidget::currentChanged, window, [this, tabs](int index) {
+    // A click on a tab goes through SetActivePage, which may refuse to leave
+    // a page whose data does not validate: the tab stays until it agrees.
+    QObject::connect(tabs, &QTabWidget::currentChanged, &window, [this, tabs](int index) {
         if (index == m_active)
             return;
         {
@@ -96,7 +104,12 @@ void CPropertySheet::CreateControls() {
         }
         SetActivePage(index);
     });
+    const QRect box = tabs->geometry();
+    return RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+}
 
+int CPropertySheet::CreateButtons(QWidget& window, const DialogBaseUnits& units, int right,
+                                  int top) {
     // OK, Cancel, Apply (unless the flags leave it out) and Help (when asked
     // for), right-aligned below the tabs.
     struct Button {
@@ -114,22 +127,22 @@ void CPropertySheet::CreateControls() {
     const int width = MulDiv(50, units.cx, 4);
     const int height = MulDiv(14, units.cy, 8);
     const int gap = MulDiv(4, units.cx, 4);
-    const int top = tabs->geometry().bottom() + 1 + margin;
-    int left =
-        tabs->geometry().right() + 1 - static_cast<int>(buttons.size()) * (width + gap) + gap;
+    int left = right - static_cast<int>(buttons.size()) * (width + gap) + gap;
     for (const Button& button : buttons) {
         DialogControl control;
         control.id = button.id;
         control.kind = ControlKind::PushButton;
         control.text = button.text;
         control.style = button.style;
-        QWidget* widget = CreateTemplateControl(window, control);
+        QWidget* widget = CreateTemplateControl(&window, control);
         widget->setGeometry(left, top, width, height);
         widget->setEnabled(!(button.style & WS_DISABLED));
         left += width + gap;
     }
-    window->resize(tabs->geometry().right() + 1 + margin, top + height + margin);
+    return top + height;
+}
 
+void CPropertySheet::InstallPageKeys(QWidget& window) {
     const auto step = [this](int delta) {
         const int count = GetPageCount();
         if (count > 1)
@@ -137,12 +150,12 @@ void CPropertySheet::CreateControls() {
     };
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
-        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+        QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, &window,
                          [step] { step(1); });
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
           QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
-        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+        QObject::connect(new QShortcut(keys, &window), &QShortcut::activated, &window,
                          [step] { step(-1); });
 }
 

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+class QWidget;
+struct DialogBaseUnits;
+
 inline constexpr DWORD PSH_NOAPPLYNOW = 0x80;
 inline constexpr DWORD PSH_HASHELP = 0x200;
 
@@ -42,6 +45,12 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    // The tabs holding the pages, placed at `margin`: their rectangle.
+    RECT CreateTabs(QWidget& window, int dpi, int margin);
+    // The sheet's buttons in a row ending at `right`: the row's bottom.
+    int CreateButtons(QWidget& window, const DialogBaseUnits& units, int right, int top);
+    // Ctrl+Tab and Ctrl+PageDown show the next page, with Shift or PageUp the one before.
+    void InstallPageKeys(QWidget& window);
     void ShowPage(int index);
 
     DialogTemplate m_sheetTemplate;

@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QListView>
+#include <span>
 #include <vector>
 
 namespace {
@@ -40,137 +41,168 @@ template <class Window> PlainWindowFactory FactoryOf() {
     return [] { return std::make_unique<Window>(); };
 }
 
+// One maker per kind of control: the widget, its initial state from the
+// template, and the notifications it sends its dialog.
+QWidget* MakeLabel(QWidget* parent, const QString& text) {
+    auto* label = new Hooked<QLabel>(parent);
+    label->plainFactory = FactoryOf<CStatic>();
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QWidget* MakeGroupBox(QWidget* parent, const QString& text) {
+    auto* group = new Hooked<QGroupBox>(parent);
+    group->plainFactory = FactoryOf<CStatic>();
+    group->setTitle(text);
+    group->setFocusPolicy(Qt::NoFocus);
+    return group;
+}
+
+QWidget* MakeEdit(QWidget* parent, const QString& text, DWORD style) {
+    auto* edit = new Hooked<QLineEdit>(parent);
+    edit->plainFactory = FactoryOf<CEdit>();
+    edit->setText(text);
+    edit->setReadOnly((style & ES_READONLY) != 0);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { NotifyCommand(edit, EN_CHANGE); });
+    return edit;
+}
+
+QWidget* MakePushButton(QWidget* parent, const QString& text, DWORD style) {
+    auto* button = new ButtonWidget(parent);
+    button->plainFactory = FactoryOf<CButton>();
+    button->setText(text);
+    button->setAutoDefault(true);
+    button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [button] { NotifyCommand(button, BN_CLICKED); });
+    return button;
+}
+
+QWidget* MakeCheckBox(QWidget* parent, const QString& text) {
+    auto* check = new CheckBoxWidget(parent);
+    check->plainFactory = FactoryOf<CButton>();
+    check->setText(text);
+    QObject::connect(check, &QCheckBox::clicked, check,
+                     [check] { NotifyCommand(check, BN_CLICKED); });
+    return check;
+}
+
+QWidget* MakeComboBox(QWidget* parent, const DialogControl& control) {
+    auto* combo = new ComboWidget(parent);
+    combo->plainFactory = FactoryOf<CComboBox>();
+    combo->setEditable((control.style & CBS_TYPEMASK) == CBS_DROPDOWN);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (std::u16string_view entry : control.entries)
+        combo->addItem(ToQString(entry));
+    combo->setCurrentIndex(-1);
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [combo] { NotifyCommand(combo, CBN_SELCHANGE); });
+    if (QLineEdit* edit = combo->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, combo,
+                         [combo] { NotifyCommand(combo, CBN_EDITCHANGE); });
+    return combo;
+}
+
+QWidget* MakeListBox(QWidget* parent, const DialogControl& control) {
+    auto* list = new Hooked<QListWidget>(parent);
+    list->plainFactory = FactoryOf<CListBox>();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    for (std::u16string_view entry : control.entries)
+        list->addItem(ToQString(entry));
+    if (control.style & LBS_NOTIFY) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [list] { NotifyCommand(list, LBN_SELCHANGE); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [list] { NotifyCommand(list, LBN_DBLCLK); });
+    }
+    return list;
+}
+
+void NotifyDoubleClicks(ListViewWidget* view) {
+    QObject::connect(view, &QTreeWidget::itemDoubleClicked, view, [view] {
+        NMHDR header;
+        header.code = NM_DBLCLK;
+        NotifyParent(view, header);
+    });
+}
+
+QWidget* MakeListView(QWidget* parent, DWORD style) {
+    auto* view = new ListViewWidget(parent);
+    view->plainFactory = FactoryOf<CListCtrl>();
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setItemsExpandable(false);
+    view->setAllColumnsShowFocus(false);
+    view->setColumnCount(0);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionsMovable(false);
+    view->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                   : QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    NotifyDoubleClicks(view);
+    return view;
+}
+
+QWidget* MakeTreeView(QWidget* parent, DWORD style) {
+    auto* tree = new ListViewWidget(parent);
+    tree->plainFactory = FactoryOf<CTreeCtrl>();
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [tree](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+                         NMTREEVIEW header;
+                         header.hdr.code = TVN_SELCHANGED;
+                         header.itemNew = reinterpret_cast<HTREEITEM>(now);
+                         header.itemOld = reinterpret_cast<HTREEITEM>(before);
+                         NotifyParent(tree, header.hdr);
+                     });
+    const auto expanded = [tree](QTreeWidgetItem* item) {
+        NMTREEVIEW header;
+        header.hdr.code = TVN_ITEMEXPANDED;
+        header.itemNew = reinterpret_cast<HTREEITEM>(item);
+        header.action = item->isExpanded() ? TVE_EXPAND : TVE_COLLAPSE;
+        NotifyParent(tree, header.hdr);
+    };
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, expanded);
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, expanded);
+    NotifyDoubleClicks(tree);
+    return tree;
+}
+
+QWidget* MakeUpDown(QWidget* parent) {
+    auto* updown = new UpDownWidget(parent);
+    updown->plainFactory = FactoryOf<CSpinButtonCtrl>();
+    return updown;
+}
+
 QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {
     const QString text = ToQString(control.text);
-    const DWORD style = control.style;
     switch (control.kind) {
-    case ControlKind::Label: {
-        auto* label = new Hooked<QLabel>(parent);
-        label->plainFactory = FactoryOf<CStatic>();
-        label->setText(text);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return label;
-    }
-    case ControlKind::GroupBox: {
-        auto* group = new Hooked<QGroupBox>(parent);
-        group->plainFactory = FactoryOf<CStatic>();
-        group->setTitle(text);
-        group->setFocusPolicy(Qt::NoFocus);
-        return group;
-    }
-    case ControlKind::Edit: {
-        auto* edit = new Hooked<QLineEdit>(parent);
-        edit->plainFactory = FactoryOf<CEdit>();
-        edit->setText(text);
-        edit->setReadOnly((style & ES_READONLY) != 0);
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [edit] { NotifyCommand(edit, EN_CHANGE); });
-        return edit;
-    }
-    case ControlKind::PushButton: {
-        auto* button = new ButtonWidget(parent);
-        button->plainFactory = FactoryOf<CButton>();
-        button->setText(text);
-        button->setAutoDefault(true);
-        button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [button] { NotifyCommand(button, BN_CLICKED); });
-        return button;
-    }
-    case ControlKind::CheckBox: {
-        auto* check = new CheckBoxWidget(parent);
-        check->plainFactory = FactoryOf<CButton>();
-        check->setText(text);
-        QObject::connect(check, &QCheckBox::clicked, check,
-                         [check] { NotifyCommand(check, BN_CLICKED); });
-        return check;
-    }
-    case ControlKind::ComboBox: {
-        auto* combo = new ComboWidget(parent);
-        combo->plainFactory = FactoryOf<CComboBox>();
-        combo->setEditable((style & CBS_TYPEMASK) == CBS_DROPDOWN);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        for (std::u16string_view entry : control.entries)
-            combo->addItem(ToQString(entry));
-        combo->setCurrentIndex(-1);
-        QObject::connect(combo, &QComboBox::activated, combo,
-                         [combo] { NotifyCommand(combo, CBN_SELCHANGE); });
-        if (QLineEdit* edit = combo->lineEdit())
-            QObject::connect(edit, &QLineEdit::textEdited, combo,
-                             [combo] { NotifyCommand(combo, CBN_EDITCHANGE); });
-        return combo;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new Hooked<QListWidget>(parent);
-        list->plainFactory = FactoryOf<CListBox>();
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setUniformItemSizes(true);
-        for (std::u16string_view entry : control.entries)
-            list->addItem(ToQString(entry));
-        if (style & LBS_NOTIFY) {
-            QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                             [list] { NotifyCommand(list, LBN_SELCHANGE); });
-            QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                             [list] { NotifyCommand(list, LBN_DBLCLK); });
-        }
-        return list;
-    }
-    case ControlKind::ListView: {
-        auto* view = new ListViewWidget(parent);
-        view->plainFactory = FactoryOf<CListCtrl>();
-        view->setRootIsDecorated(false);
-        view->setUniformRowHeights(true);
-        view->setItemsExpandable(false);
-        view->setAllColumnsShowFocus(false);
-        view->setColumnCount(0);
-        view->header()->setStretchLastSection(false);
-        view->header()->setSectionsMovable(false);
-        view->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                       : QAbstractItemView::ExtendedSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectItems);
-        QObject::connect(view, &QTreeWidget::itemDoubleClicked, view, [view] {
-            NMHDR header;
-            header.code = NM_DBLCLK;
-            NotifyParent(view, header);
-        });
-        return view;
-    }
-    case ControlKind::TreeView: {
-        auto* tree = new ListViewWidget(parent);
-        tree->plainFactory = FactoryOf<CTreeCtrl>();
-        tree->setHeaderHidden(true);
-        tree->setColumnCount(1);
-        tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
-        tree->setSelectionMode(QAbstractItemView::SingleSelection);
-        QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                         [tree](QTreeWidgetItem* now, QTreeWidgetItem* before) {
-                             NMTREEVIEW header;
-                             header.hdr.code = TVN_SELCHANGED;
-                             header.itemNew = reinterpret_cast<HTREEITEM>(now);
-                             header.itemOld = reinterpret_cast<HTREEITEM>(before);
-                             NotifyParent(tree, header.hdr);
-                         });
-        const auto expanded = [tree](QTreeWidgetItem* item) {
-            NMTREEVIEW header;
-            header.hdr.code = TVN_ITEMEXPANDED;
-            header.itemNew = reinterpret_cast<HTREEITEM>(item);
-            header.action = item->isExpanded() ? TVE_EXPAND : TVE_COLLAPSE;
-            NotifyParent(tree, header.hdr);
-        };
-        QObject::connect(tree, &QTreeWidget::itemExpanded, tree, expanded);
-        QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, expanded);
-        QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree] {
-            NMHDR header;
-            header.code = NM_DBLCLK;
-            NotifyParent(tree, header);
-        });
-        return tree;
-    }
-    case ControlKind::UpDown: {
-        auto* updown = new UpDownWidget(parent);
-        updown->plainFactory = FactoryOf<CSpinButtonCtrl>();
-        return updown;
-    }
+    case ControlKind::Label:
+        return MakeLabel(parent, text);
+    case ControlKind::GroupBox:
+        return MakeGroupBox(parent, text);
+    case ControlKind::Edit:
+        return MakeEdit(parent, text, control.style);
+    case ControlKind::PushButton:
+        return MakePushButton(parent, text, control.style);
+    case ControlKind::CheckBox:
+        return MakeCheckBox(parent, text);
+    case ControlKind::ComboBox:
+        return MakeComboBox(parent, control);
+    case ControlKind::ListBox:
+        return MakeListBox(parent, control);
+    case ControlKind::ListView:
+        return MakeListView(parent, control.style);
+    case ControlKind::TreeView:
+        return MakeTreeView(parent, control.style);
+    case ControlKind::UpDown:
+        return MakeUpDown(parent);
     }
     return nullptr;
 }
@@ -209,31 +241,100 @@ DialogBaseUnits ApplyDialogFont(QWidget& window, const DialogTemplate& dialogTem
     return units;
 }
 
+namespace {
+// Places a control at its template rectangle, with its state and tab stop.
+void PlaceControl(QWidget* widget, const DialogControl& control, const DialogBaseUnits& units) {
+    const RECT rect = DialogUnitsToPixels(control.rect, units);
+    int height = rect.bottom - rect.top;
+    // A combo box's rectangle includes its dropped list; the closed box is
+    // as high as its style makes it.
+    if (auto* combo = dynamic_cast<ComboWidget*>(widget)) {
+        const int field = combo->sizeHint().height();
+        const int rows =
+            std::max(1, (height - field) / std::max(1, combo->fontMetrics().height() + 2));
+        combo->setMaxVisibleItems(std::max(rows, 5));
+        height = field;
+    }
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, height);
+    if (control.style & WS_DISABLED)
+        widget->setEnabled(false);
+    widget->setVisible((control.style & WS_VISIBLE) != 0);
+}
+
+// A label names (and gives its mnemonic to) the next control that takes one,
+// before the next label or group; a label with none keeps no mnemonic.
+void NameByLabel(QLabel* label, std::span<const DialogControl> following,
+                 std::span<QWidget* const> followingWidgets) {
+    QWidget* named = nullptr;
+    for (size_t j = 0; j < following.size() && !named; ++j) {
+        const ControlKind kind = following[j].kind;
+        if (kind == ControlKind::Label || kind == ControlKind::GroupBox)
+            break;
+        if (TakesLabelName(kind))
+            named = followingWidgets[j];
+    }
+    if (named) {
+        label->setBuddy(named);
+        if (named->accessibleName().isEmpty())
+            named->setAccessibleName(WithoutMnemonic(label->text()));
+    } else {
+        label->setText(WithoutMnemonic(label->text()));
+    }
+}
+
+// An up-down control takes the control before it as its buddy.
+void AttachToBuddy(UpDownWidget* updown, QWidget* buddy, DWORD style) {
+    updown->SetBuddy(buddy);
+    if (style & UDS_ALIGNRIGHT) {
+        // The arrows stand inside the buddy's right edge, which gives up
+        // their width, and take the buddy's height.
+        const QRect box = buddy->geometry();
+        const int width = std::min(updown->width(), box.width());
+        buddy->setGeometry(box.x(), box.y(), box.width() - width + 2, box.height());
+        updown->setGeometry(box.x() + box.width() - width, box.y(), width, box.height());
+    }
+    updown->position = updown->ReadBuddy();
+}
+
+// The face that stands in for the template's font may set a caption a pixel
+// or two wider than the platform's font did. Such a label takes the free room
+// to its right, up to the next control on its line (or its group's frame),
+// rather than cutting its last letter off.
+void WidenClippedLabel(size_t index, const DialogTemplate& dialogTemplate,
+                       std::span<QWidget* const> widgets, int clientRight) {
+    auto* label = static_cast<QLabel*>(widgets[index]);
+    const int needed = label->fontMetrics().horizontalAdvance(WithoutMnemonic(label->text())) + 1;
+    const QRect box = label->geometry();
+    if (needed <= box.width())
+        return;
+    int limit = clientRight;
+    for (size_t j = 0; j < widgets.size(); ++j) {
+        const QRect other = widgets[j]->geometry();
+        if (j == index || other.bottom() < box.top() || other.top() > box.bottom())
+            continue;
+        if (dialogTemplate.controls[j].kind == ControlKind::GroupBox) {
+            if (other.contains(box))
+                limit = std::min(limit, other.right() - 3);
+        } else if (other.left() > box.left()) {
+            limit = std::min(limit, other.left() - 2);
+        }
+    }
+    label->resize(std::max(box.width(), std::min(needed, limit - box.left())), box.height());
+}
+} // namespace
+
 SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int dpi) {
     InstallAccessibleFactory();
     QWidget* window = dialog.Widget();
     const DialogBaseUnits units = ApplyDialogFont(*window, dialogTemplate, dpi);
+    const std::span<const DialogControl> controls = dialogTemplate.controls;
 
+    // The tab order is the template's order.
     std::vector<QWidget*> widgets;
     QWidget* previousTabStop = nullptr;
-    for (const DialogControl& control : dialogTemplate.controls) {
+    for (const DialogControl& control : controls) {
         QWidget* widget = CreateTemplateControl(window, control);
-        const RECT rect = DialogUnitsToPixels(control.rect, units);
-        int height = rect.bottom - rect.top;
-        // A combo box's rectangle includes its dropped list; the closed box is
-        // as high as its style makes it.
-        if (auto* combo = dynamic_cast<ComboWidget*>(widget)) {
-            const int field = combo->sizeHint().height();
-            const int rows =
-                std::max(1, (height - field) / std::max(1, combo->fontMetrics().height() + 2));
-            combo->setMaxVisibleItems(std::max(rows, 5));
-            height = field;
-        }
-        widget->setGeometry(rect.left, rect.top, rect.right - rect.left, height);
-        widget->setFocusPolicy(IsTabStop(control) ? Qt::StrongFocus : Qt::NoFocus);
-        if (control.style & WS_DISABLED)
-            widget->setEnabled(false);
-        widget->setVisible((control.style & WS_VISIBLE) != 0);
+        PlaceControl(widget, control, units);
         if (IsTabStop(control)) {
             if (previousTabStop)
                 QWidget::setTabOrder(previousTabStop, widget);
@@ -242,70 +343,20 @@ SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int
         widgets.push_back(widget);
     }
 
-    // Labels name (and give their mnemonic to) the next control that takes
-    // one; up-down controls take the control before them as their buddy.
+    const std::span<QWidget* const> all = widgets;
     for (size_t i = 0; i < widgets.size(); ++i) {
-        const DialogControl& control = dialogTemplate.controls[i];
-        if (control.kind == ControlKind::Label) {
-            auto* label = static_cast<QLabel*>(widgets[i]);
-            QWidget* named = nullptr;
-            for (size_t j = i + 1; j < widgets.size() && !named; ++j) {
-                const ControlKind kind = dialogTemplate.controls[j].kind;
-                if (kind == ControlKind::Label || kind == ControlKind::GroupBox)
-                    break;
-                if (TakesLabelName(kind))
-                    named = widgets[j];
-            }
-            if (named) {
-                label->setBuddy(named);
-                if (named->accessibleName().isEmpty())
-                    named->setAccessibleName(WithoutMnemonic(label->text()));
-            } else {
-                label->setText(WithoutMnemonic(label->text()));
-            }
-        } else if (control.kind == ControlKind::UpDown && i > 0 &&
-                   (control.style & UDS_AUTOBUDDY)) {
-            auto* updown = static_cast<UpDownWidget*>(widgets[i]);
-            QWidget* buddy = widgets[i - 1];
-            updown->SetBuddy(buddy);
-            if (control.style & UDS_ALIGNRIGHT) {
-                // The arrows stand inside the buddy's right edge, which gives
-                // up their width, and take the buddy's height.
-                const QRect box = buddy->geometry();
-                const int width = std::min(updown->width(), box.width());
-                buddy->setGeometry(box.x(), box.y(), box.width() - width + 2, box.height());
-                updown->setGeometry(box.x() + box.width() - width, box.y(), width, box.height());
-            }
-            updown->position = updown->ReadBuddy();
-        }
+        if (controls[i].kind == ControlKind::Label)
+            NameByLabel(static_cast<QLabel*>(widgets[i]), controls.subspan(i + 1),
+                        all.subspan(i + 1));
+        else if (controls[i].kind == ControlKind::UpDown && i > 0 &&
+                 (controls[i].style & UDS_AUTOBUDDY))
+            AttachToBuddy(static_cast<UpDownWidget*>(widgets[i]), widgets[i - 1],
+                          controls[i].style);
     }
     const RECT client = DialogUnitsToPixels({0, 0, dialogTemplate.cx, dialogTemplate.cy}, units);
-    // The face that stands in for the template's font may set a caption a
-    // pixel or two wider than the platform's font did. Such a label takes the
-    // free room to its right, up to the next control on its line (or its
-    // group's frame), rather than cutting its last letter off.
     for (size_t i = 0; i < widgets.size(); ++i) {
-        if (dialogTemplate.controls[i].kind != ControlKind::Label)
-            continue;
-        auto* label = static_cast<QLabel*>(widgets[i]);
-        const int needed =
-            label->fontMetrics().horizontalAdvance(WithoutMnemonic(label->text())) + 1;
-        const QRect box = label->geometry();
-        if (needed <= box.width())
-            continue;
-        int limit = client.right;
-        for (size_t j = 0; j < widgets.size(); ++j) {
-            const QRect other = widgets[j]->geometry();
-            if (j == i || other.bottom() < box.top() || other.top() > box.bottom())
-                continue;
-            if (dialogTemplate.controls[j].kind == ControlKind::GroupBox) {
-                if (other.contains(box))
-                    limit = std::min(limit, other.right() - 3);
-            } else if (other.left() > box.left()) {
-                limit = std::min(limit, other.left() - 2);
-            }
-        }
-        label->resize(std::max(box.width(), std::min(needed, limit - box.left())), box.height());
+        if (controls[i].kind == ControlKind::Label)
+            WidenClippedLabel(i, dialogTemplate, all, client.right);
     }
     return SIZE{client.right, client.bottom};
 }
