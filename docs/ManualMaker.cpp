@@ -31,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace {
 std::optional<QString> ReadText(const char* file) {
@@ -115,45 +116,35 @@ std::map<QString, QImage> PagePictures() {
     bar.Properties(nullptr);
     return pictures;
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(
-            stderr,
-            "usage: lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]\n");
-        return 2;
-    }
-    EnsureGuiApplication();
-    SetDialogDpi(96);
-    std::optional<QString> markdown = ReadText(argv[1]);
+// The manual's text with each chapter file after it, or an error line; the
+// chapters' titles, whose headings start a new page, go to `chapterTitles`.
+std::optional<QString> ReadManual(const char* manual, std::span<char* const> chapters,
+                                  std::set<QString>& chapterTitles) {
+    std::optional<QString> markdown = ReadText(manual);
     if (!markdown) {
-        std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", manual);
+        return std::nullopt;
     }
-    // The chapters' titles, whose headings start a new page.
-    std::set<QString> chapterTitles;
-    for (int i = 4; i < argc; ++i) {
-        const std::optional<QString> chapter = ReadText(argv[i]);
+    for (const char* file : chapters) {
+        const std::optional<QString> chapter = ReadText(file);
         if (!chapter) {
-            std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", argv[i]);
-            return 1;
+            std::fprintf(stderr, "lumivex_manual_maker: cannot read %s\n", file);
+            return std::nullopt;
         }
         QString title;
         *markdown += QStringLiteral("\n\n") + AsChapter(*chapter, title);
         if (title.isEmpty()) {
             std::fprintf(stderr, "lumivex_manual_maker: %s has no heading to be a chapter by\n",
-                         argv[i]);
-            return 1;
+                         file);
+            return std::nullopt;
         }
         chapterTitles.insert(title);
     }
-    QDir folder(QString::fromLocal8Bit(argv[3]));
-    folder.mkpath(QStringLiteral("."));
+    return markdown;
+}
 
-    QTextDocument document;
-    // Resources go in after the text: setting the text clears them.
-    document.setMarkdown(*markdown);
+void BreakPageBeforeChapters(QTextDocument& document, const std::set<QString>& chapterTitles) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 2 && chapterTitles.contains(block.text())) {
             QTextBlockFormat format = block.blockFormat();
@@ -161,20 +152,11 @@ int main(int argc, char** argv) {
             QTextCursor(block).setBlockFormat(format);
         }
     }
-    for (const auto& [name, picture] : PagePictures()) {
-        picture.save(folder.filePath(name));
-        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
-    }
+}
 
-    QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Lumivex"));
-    writer.setCreator(QStringLiteral("Lumivex"));
-    const double pageWidth = writer.pageLayout().paintRect(QPageLayout::Point).width();
-    // Pictures fit the page's width; the text is set in the page's own points.
-    document.setPageSize(
-        QSizeF(pageWidth, writer.pageLayout().paintRect(QPageLayout::Point).height()));
+// Pictures fit the page's width at most; one the document names but nobody
+// made (a page the sheet does not have yet) is taken out with a warning.
+void FitPictures(QTextDocument& document, double pageWidth) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -187,7 +169,6 @@ int main(int argc, char** argv) {
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
             if (!resource.isValid()) {
-                // A page the sheet does not have (yet) has no picture to show.
                 std::fprintf(stderr, "lumivex_manual_maker: no page for %s\n",
                              image.name().toUtf8().constData());
                 cursor.removeSelectedText();
@@ -200,6 +181,44 @@ int main(int argc, char** argv) {
             cursor.setCharFormat(image);
         }
     }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(
+            stderr,
+            "usage: lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]\n");
+        return 2;
+    }
+    EnsureGuiApplication();
+    SetDialogDpi(96);
+    std::set<QString> chapterTitles;
+    const std::optional<QString> markdown =
+        ReadManual(argv[1], std::span<char* const>(argv + 4, argv + argc), chapterTitles);
+    if (!markdown)
+        return 1;
+    QDir folder(QString::fromLocal8Bit(argv[3]));
+    folder.mkpath(QStringLiteral("."));
+
+    QTextDocument document;
+    // Resources go in after the text: setting the text clears them.
+    document.setMarkdown(*markdown);
+    BreakPageBeforeChapters(document, chapterTitles);
+    for (const auto& [name, picture] : PagePictures()) {
+        picture.save(folder.filePath(name));
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
+
+    QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Lumivex"));
+    writer.setCreator(QStringLiteral("Lumivex"));
+    // The text is set in the page's own points.
+    const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
+    document.setPageSize(page.size());
+    FitPictures(document, page.width());
     KeepHeadingsWithTheirText(document);
     document.print(&writer);
     return 0;
