@@ -92,6 +92,31 @@ protected:
                " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
     }
 
+    // Shell commands for the typing side of a test, so that keys never go
+    // ahead of the window meant to get them however loaded the machine is.
+    // Each waits for as long as it takes: the command's own time limit ends
+    // the test, and with it the server, which ends any wait.
+
+    // Waits until a window whose title matches `pattern` shows, and focuses it.
+    static std::string FocusWindow(const std::string& env, const std::string& pattern) {
+        return env + "xdotool search --sync --onlyvisible --name '" + pattern +
+               "' windowfocus --sync";
+    }
+    // Waits until no window whose title matches `pattern` shows.
+    static std::string WaitUntilClosed(const std::string& env, const std::string& pattern) {
+        return "while " + env + "xdotool search --onlyvisible --name '" + pattern +
+               "' >/dev/null 2>&1; do sleep 0.1; done";
+    }
+    // Appends the title of the window matching `pattern` to `file` once it is
+    // `expected`, or whatever it is after five seconds.
+    static std::string AppendTitle(const std::string& env, const std::string& pattern,
+                                   const std::string& expected, const std::string& file) {
+        const std::string title =
+            env + "xdotool search --sync --onlyvisible --name '" + pattern + "' getwindowname";
+        return "{ for try in $(seq 50); do name=$(" + title + "); [ \"$name\" = '" + expected +
+               "' ] && break; sleep 0.1; done; echo \"$name\" >>" + file + "; }";
+    }
+
     std::filesystem::path folder;
     std::filesystem::path bar;
 };

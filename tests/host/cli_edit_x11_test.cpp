@@ -19,22 +19,20 @@ TEST_F(CliEditX11Test, PropertiesKeyboardResizeUndoSaveAndQuitReachTheSavedBar) 
     const std::string env = Environment(server);
     const std::string titles = Quoted(folder / "titles");
     const auto xdotool = [&env](const std::string& command) { return env + "xdotool " + command; };
-    const std::string window = "search --sync --onlyvisible --name 'Corvida$'";
+    const std::string window = "Corvida$";
     // Alt+Enter opens the sheet, whose Alt+R removes ABOUT and Enter is OK;
     // the title then marks the change. Back in the page view, which has the
     // keys, 51 presses of Left narrow the bar from 984 to 474 pixels, under
     // its breakpoint, each a step of its own: so Ctrl+Z takes back only the
     // last press, not the removal. Ctrl+S saves, Ctrl+Q quits.
     const std::string typing =
-        "( " + xdotool(window + " windowfocus --sync") + " && sleep 0.5" + " && " +
-        xdotool("key alt+Return") + " && " +
-        xdotool("search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync") + " && " +
-        xdotool("key --delay 80 alt+r Return") + " && sleep 0.5" + " && " +
-        xdotool(window + " windowfocus --sync") + " && " + xdotool(window + " getwindowname") +
-        " >>" + titles + " && " + xdotool("key --delay 20 --repeat 51 Left") + " && sleep 0.3" +
-        " && " + xdotool("key ctrl+z") + " && sleep 0.3" + " && " + xdotool("key ctrl+s") +
-        " && sleep 0.5" + " && " + xdotool(window + " getwindowname") + " >>" + titles + " && " +
-        xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
+        "( " + FocusWindow(env, window) + " && " + xdotool("key alt+Return") + " && " +
+        FocusWindow(env, "^Lumivex$") + " && " + xdotool("key --delay 80 alt+r Return") + " && " +
+        WaitUntilClosed(env, "^Lumivex$") + " && " + FocusWindow(env, window) + " && " +
+        AppendTitle(env, window, "bar.lvx* - Corvida", titles) + " && " +
+        xdotool("key --delay 20 --repeat 51 Left") + " && " + xdotool("key ctrl+z") + " && " +
+        xdotool("key ctrl+s") + " && " + AppendTitle(env, window, "bar.lvx - Corvida", titles) +
+        " && " + xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
     const CliResult result =
         RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " edit " + Quoted(bar));
     EXPECT_EQ(result.status, 0) << result.err;

@@ -4,11 +4,9 @@
 #include "CliRun.h"
 #include "XServer.h"
 
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,15 +22,21 @@ protected:
 
     // Runs the verb on the server with the settings in the test's folder while
     // xdotool, once the sheet has the focus, runs `steps` one by one: xdotool
-    // commands (key, type), or "sleep SECONDS" while a window opens.
+    // commands (key, type), "window TITLE" to wait for a window and focus it,
+    // or "closed TITLE" to wait until it has gone (TITLE a regular expression).
     CliResult RunWithSteps(const XServer& server, const std::vector<std::string>& steps,
                            const std::string& options = "") {
         const std::string env = Environment(server);
-        std::string typing =
-            "( " + env +
-            "xdotool search --sync --onlyvisible --name '^Lumivex$' windowfocus --sync";
-        for (const std::string& step : steps)
-            typing += " && " + (step.starts_with("sleep ") ? step : env + "xdotool " + step);
+        std::string typing = "( " + FocusWindow(env, "^Lumivex$");
+        for (const std::string& step : steps) {
+            typing += " && ";
+            if (step.starts_with("window "))
+                typing += FocusWindow(env, step.substr(7));
+            else if (step.starts_with("closed "))
+                typing += WaitUntilClosed(env, step.substr(7));
+            else
+                typing += env + "xdotool " + step;
+        }
         typing += " ) >/dev/null 2>&1 &";
         return RunShell(typing + "\n" + env + "timeout 60 " + LUMIVEX_CLI_PATH + " properties " +
                         Quoted(bar) + options);
@@ -60,10 +64,11 @@ TEST_F(CliPropertiesX11Test, AddingAButtonWithAnEMailItemByKeyboardSavesItAndThe
     // turn the link into an e-mail address and put the focus at its field;
     // Enter is OK in each window in turn.
     const CliResult result = RunWithSteps(
-        server, {"key alt+a", "sleep 1", "key ctrl+a", "type --delay 40 CONTACT", "key alt+a",
-                 "sleep 1", "key ctrl+a", "type --delay 40 Mail", "key alt+l", "key Down",
-                 "sleep 0.3", "key End", "type --delay 40 team@a.example", "key Return",
-                 "sleep 0.5", "key Return", "sleep 0.5", "key Return"});
+        server, {"key alt+a", "window ^Add Button$", "key ctrl+a", "type --delay 40 CONTACT",
+                 "key alt+a", "window ^Add Menu Item$", "key ctrl+a", "type --delay 40 Mail",
+                 "key alt+l", "key Down", "key End", "type --delay 40 team@a.example", "key Return",
+                 "closed ^Add Menu Item$", "window ^Add Button$", "key Return",
+                 "closed ^Add Button$", "window ^Lumivex$", "key Return"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "saved " + bar.string() + "\n") << result.err;
     const CliResult json = RunCli("export " + Quoted(bar));
