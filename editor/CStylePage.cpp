@@ -38,7 +38,7 @@ bool CStylePage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* resul
 }
 
 BOOL CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): lParam is the notification's header.
+    // lParam carries the notification's header.
     if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         header && header->code == PSN_HELP)
         OpenHelpFile();

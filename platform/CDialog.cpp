@@ -217,7 +217,7 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM) {
 
 BOOL CDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     // A notification's lParam is its header, as the platform passes it.
-    auto* header = reinterpret_cast<NMHDR*>(lParam); // NOLINT(performance-no-int-to-ptr)
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (!header)
         return 0;
     return OnNotification(static_cast<int>(wParam), header->code, header, result) ? 1 : 0;
