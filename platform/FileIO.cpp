@@ -73,11 +73,16 @@ std::string UnguessableSuffix() {
     return suffix;
 }
 
+// ".NAME" and the temporary mark: how every temporary name of `file` starts.
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + std::string(kTemporaryMark);
+}
+
 // Removes the temporary files of `file` that writers killed midway left. A
 // writer holds a lock on its temporary file until it has renamed it, so only
 // the files nobody holds are taken away.
 void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
-    const std::string prefix = "." + file.filename().string() + std::string(kTemporaryMark);
+    const std::string prefix = TemporaryPrefix(file);
     const std::filesystem::path folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     std::error_code error;
@@ -98,8 +103,7 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
 int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
     for (int attempt = 0;; ++attempt) {
         temp = file;
-        temp.replace_filename("." + file.filename().string() + std::string(kTemporaryMark) +
-                              UnguessableSuffix());
+        temp.replace_filename(TemporaryPrefix(file) + UnguessableSuffix());
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
