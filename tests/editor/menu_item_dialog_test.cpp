@@ -4,6 +4,7 @@
 #include "editor/CSelectPageDialog.h"
 #include "platform/CComboBox.h"
 #include "platform/CFileDialog.h"
+#include "platform/DialogUnits.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
@@ -160,6 +161,28 @@ TEST_F(MenuItemDialogTest, EachKindProducesItsLinkAndShowsItsFields) {
         });
         EXPECT_EQ(dialog.m_strURL, CString(c.stored)) << c.picture;
     }
+}
+
+TEST_F(MenuItemDialogTest, TheFieldsLabelFitsTheCaptionOfEveryKindAtEachResolution) {
+    // The label is fitted to the template's caption when the dialog opens;
+    // the kinds put longer ones there later.
+    for (const int dpi : {96, 144}) {
+        SetDialogDpi(dpi);
+        CMenuItemDialog dialog;
+        Run(dialog, u"", u"", [&](CDialog& shown) {
+            const QWidget* label = shown.GetDlgItem(kUrlLabel)->Widget();
+            for (int kind = 0; kind < Combo(shown, kKind).GetCount(); ++kind) {
+                Choose(shown, kKind, kind);
+                const QString caption =
+                    QString::fromStdU16String(Text(shown, kUrlLabel).str()).remove(u'&');
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(caption),
+                          label->contentsRect().width())
+                    << caption.toStdString() << " at " << dpi << " dpi";
+            }
+            Click(shown, IDCANCEL);
+        });
+    }
+    SetDialogDpi(0);
 }
 
 TEST_F(MenuItemDialogTest, ASpecialPageIsChosenFromItsListAndAStoredOneIsKept) {
