@@ -110,7 +110,9 @@ void CDC::ApplyClip() {
 }
 
 int CDC::GetClipBox(RECT* rect) const {
-    RECT box{0, 0, m_image->width(), m_image->height()};
+    // In the drawing's own pixels, however many the image has for each.
+    const QSize size = m_image->deviceIndependentSize().toSize();
+    RECT box{0, 0, size.width(), size.height()};
     if (m_hasClip) {
         box.left = std::max(box.left, m_clip.left);
         box.top = std::max(box.top, m_clip.top);
@@ -159,7 +161,16 @@ BOOL CDC::RoundRect(const RECT* rect, POINT ellipse) {
     // An inside-frame pen keeps its whole width within the rectangle; a
     // 1-pixel line runs along the outermost pixels either way.
     const int inset = outlined && m_penStyle == PS_INSIDEFRAME ? (m_penWidth - 1) / 2 : 0;
-    const QRectF path = QRectF(area).adjusted(inset, inset, -1.0 - inset, -1.0 - inset);
+    // With one image pixel per pixel, Qt's aliased pen draws its line on the
+    // pixels right of and below its path, so the path runs one pixel inside
+    // the right and bottom edges. With more (a high-density screen) the
+    // scaled stroke straddles its path, so the path runs through its centre,
+    // and the stroke covers the same pixels of the drawing.
+    QRectF path = QRectF(area).adjusted(inset, inset, -1.0 - inset, -1.0 - inset);
+    if (m_image->devicePixelRatio() != 1.0 && outlined) {
+        const double half = std::max(1, m_penWidth) / 2.0;
+        path = QRectF(area).adjusted(inset + half, inset + half, -inset - half, -inset - half);
+    }
     if (outlined) {
         QPen pen(ToQColor(m_penColour));
         pen.setWidth(m_penWidth);
@@ -207,8 +218,11 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
-    if (!m_image->rect().contains(x, y))
+    // The image's pixel at the top left of the drawing's pixel.
+    const qreal ratio = m_image->devicePixelRatio();
+    const QPoint at(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    if (x < 0 || y < 0 || !m_image->rect().contains(at))
         return 0xFFFFFFFF;
-    const QRgb pixel = m_image->pixel(x, y);
+    const QRgb pixel = m_image->pixel(at);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }

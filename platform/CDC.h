@@ -24,7 +24,9 @@ inline constexpr int RGN_ERROR = 0;
 class CDC {
 public:
     // Draws into `image` (which must outlive the DC) and reports `dpi` as its
-    // resolution.
+    // resolution. An image with several pixels for each of the drawing's (its
+    // device pixel ratio) gets the same drawing, finer; coordinates, the clip
+    // box and GetPixel stay in the drawing's pixels.
     explicit CDC(QImage& image, int dpi = 96);
     ~CDC();
     CDC(const CDC&) = delete;

@@ -31,15 +31,21 @@ PageView::PageView(BarDocument& document, QWidget* parent) : QWidget(parent), m_
 }
 
 QSize PageView::sizeHint() const {
-    return m_page.size() + QSize(2 * kPageInset, 2 * kPageInset);
+    return m_pageSize + QSize(2 * kPageInset, 2 * kPageInset);
 }
 
 void PageView::RenderPage() {
     const QRect object = m_document.ObjectRect();
-    const QSize size(m_document.PageWidth(),
-                     std::max(kMinimumPageHeight, object.bottom() + 1 + kRoomBelowObject));
-    if (m_page.size() != size)
-        m_page = QImage(size, QImage::Format_RGB32);
+    m_pageSize = QSize(m_document.PageWidth(),
+                       std::max(kMinimumPageHeight, object.bottom() + 1 + kRoomBelowObject));
+    // The page has as many pixels as the screen shows, so the bar stays sharp
+    // on a high-density screen; the bar draws in the page's own pixels all the same.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(m_pageSize) * ratio).toSize();
+    if (m_page.size() != pixels || m_page.devicePixelRatio() != ratio) {
+        m_page = QImage(pixels, QImage::Format_RGB32);
+        m_page.setDevicePixelRatio(ratio);
+    }
     m_page.fill(Qt::white);
     {
         // The bar draws itself at its rectangle, in the page's own coordinates.
@@ -98,9 +104,12 @@ PageView::Edge PageView::EdgeAt(QPoint point) const {
 }
 
 void PageView::paintEvent(QPaintEvent* /*event*/) {
+    // The window went to a screen of another density.
+    if (m_page.devicePixelRatio() != devicePixelRatioF())
+        RenderPage();
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
-    const QRect page(PageOrigin(), m_page.size());
+    const QRect page(PageOrigin(), m_pageSize);
     painter.fillRect(page.translated(2, 2), palette().color(QPalette::Shadow));
     painter.drawImage(PageOrigin(), m_page);
 

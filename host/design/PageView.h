@@ -22,7 +22,8 @@ public:
     QSize sizeHint() const override;
     // Where the page's top-left corner stands in the view.
     QPoint PageOrigin() const { return {kPageInset, kPageInset}; }
-    // The page as last drawn, without the handles.
+    // The page as last drawn, without the handles, with as many pixels per
+    // page pixel as the screen has (its device pixel ratio).
     const QImage& PageImage() const { return m_page; }
 
 signals:
@@ -48,6 +49,7 @@ private:
     void UpdateDescription();
 
     BarDocument& m_document;
+    QSize m_pageSize; // in the page's own pixels
     QImage m_page;
     Edge m_dragEdge = Edge::None;
     QPoint m_dragOrigin;

@@ -174,6 +174,32 @@ TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {
     SavePicture(Window(), "window-phone");
 }
 
+// Run again with QT_SCALE_FACTOR=2 (as DesignWindowTest.HighDensityScreen):
+// the page then has two pixels for each of its own, so the bar stays sharp.
+TEST_F(DesignWindowTest, ThePageHasAsManyPixelsAsTheScreenShows) {
+    OpenWindow();
+    const qreal ratio = View().devicePixelRatioF();
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio, std::atof(factor));
+    }
+    const QImage& page = View().PageImage();
+    EXPECT_EQ(page.devicePixelRatio(), ratio);
+    EXPECT_EQ(page.deviceIndependentSize().toSize().width(), Document().PageWidth());
+    EXPECT_EQ(View().sizeHint(), page.deviceIndependentSize().toSize() +
+                                     QSize(2 * PageView::kPageInset, 2 * PageView::kPageInset));
+    // The bar starts at its rectangle's top, in the screen's pixels.
+    const QRect object = Document().ObjectRect();
+    const int column = static_cast<int>(object.center().x() * ratio);
+    int firstDrawn = -1;
+    for (int y = 0; y < page.height() && firstDrawn < 0; ++y) {
+        if (page.pixel(column, y) != qRgb(0xFF, 0xFF, 0xFF))
+            firstDrawn = y;
+    }
+    EXPECT_EQ(firstDrawn, static_cast<int>(object.top() * ratio));
+    if (ratio != 1.0)
+        SavePicture(Window(), "window-desktop-high-density");
+}
+
 TEST_F(DesignWindowTest, ArrowKeysResizeByTenAndWithShiftByOneEachAStepOfItsOwn) {
     OpenWindow();
     const QSize start = ObjectSize();
