@@ -189,7 +189,11 @@ void OwnerDrawWidget(QWidget& widget, CWnd& hook, UINT ctlType, UINT itemId, UIN
                      const QRect& rect, QPainter& painter) {
     if (rect.isEmpty())
         return;
-    QImage image(rect.size(), QImage::Format_RGB32);
+    // As many pixels as the screen shows, so the item stays sharp on a
+    // high-density screen; the control draws in its own pixels all the same.
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage image((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(widget.palette().color(QPalette::Window));
     {
         CDC dc(image, hook.GetDpi());

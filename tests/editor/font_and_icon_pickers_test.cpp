@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +113,46 @@ TEST(IconPicker, ListsNoneAndEveryIconInTableOrderInEighteenPixelEntries) {
         combo->showPopup();
         SaveTestPicture(combo->view()->grab().toImage(), "icon-picker-list");
         combo->hidePopup();
+    });
+}
+
+// Run again with QT_SCALE_FACTOR=2 (as IconPicker.HighDensityScreen): the
+// item is then drawn with two pixels for each of the control's, not enlarged.
+TEST(IconPicker, DrawsItsItemWithThePixelsTheScreenHas) {
+    PickersDialog dialog;
+    RunDialog(dialog, [](PickersDialog& d) {
+        d.m_icons.SetCurSel(305);
+        QWidget* combo = d.m_icons.Widget();
+        const QImage image = combo->grab().toImage();
+        const qreal ratio = combo->devicePixelRatioF();
+        if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
+            EXPECT_EQ(ratio, std::atof(factor));
+        }
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        if (ratio < 2)
+            return;
+        // An enlarged drawing blurs every edge of the glyph and the name over
+        // two of the screen's pixels, so nearly all their ink is grey (97%
+        // when enlarged); drawn with the screen's pixels, most of it is solid
+        // (44%). Only the item's field counts, not the frame the style draws.
+        auto* box = qobject_cast<QComboBox*>(combo);
+        ASSERT_NE(box, nullptr);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        int ink = 0;
+        int grey = 0;
+        for (int y = 2 * field.top(); y < 2 * (field.bottom() + 1); ++y) {
+            for (int x = 2 * field.left(); x < 2 * (field.right() + 1); ++x) {
+                const int level = qGray(image.pixel(x, y));
+                ink += level < 230;
+                grey += level < 230 && level > 60;
+            }
+        }
+        EXPECT_GT(ink, 200) << "the item was drawn";
+        EXPECT_LT(grey * 4, ink * 3) << grey << " of " << ink << " ink pixels are grey";
+        SaveTestPicture(image, "icon-picker-high-density");
     });
 }
 
