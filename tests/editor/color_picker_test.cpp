@@ -322,6 +322,39 @@ TEST(ColorPicker, EachCellHasItsNameAsTooltip) {
     });
 }
 
+// Run again with QT_SCALE_FACTOR=2 (as ColorPicker.HighDensityScreen): the
+// popup is then painted with two pixels for each of its own, not enlarged.
+TEST(ColorPicker, ThePopupIsPaintedWithThePixelsTheScreenHas) {
+    PickerDialog dialog(RGB(1, 2, 3));
+    RunDialog(dialog, [](PickerDialog& d) {
+        CColorPopup& popup = OpenPopup(d);
+        const QImage image = popup.Widget()->grab().toImage();
+        const qreal ratio = popup.Widget()->devicePixelRatioF();
+        if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
+            EXPECT_EQ(ratio, std::atof(factor));
+        }
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        if (ratio >= 2) {
+            // The captions of the two buttons, well inside their frames, whose
+            // solid grey lines would count as blurred text.
+            TextDensity text;
+            for (const RECT& box :
+                 {popup.GetGeometry().DefaultBox(), popup.GetGeometry().CustomBox()}) {
+                const QRect inside = QRect(2 * box.left, 2 * box.top, 2 * (box.right - box.left),
+                                           2 * (box.bottom - box.top))
+                                         .adjusted(12, 12, -12, -12);
+                text += MeasureTextDensity(image, inside);
+            }
+            EXPECT_GT(text.ink, 200) << "the caption was drawn";
+            EXPECT_TRUE(text.DrawnWithTheScreensPixels())
+                << text.grey << " of " << text.ink << " are grey, " << text.unevenSquares
+                << " squares uneven";
+            SaveTestPicture(image, "color-popup-high-density");
+        }
+        QTest::keyClick(popup.Widget(), Qt::Key_Escape);
+    });
+}
+
 TEST(ColorPicker, ReadsOutItsColourAsItsAccessibleValue) {
     struct Case {
         COLORREF color;

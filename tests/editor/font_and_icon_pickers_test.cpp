@@ -131,27 +131,19 @@ TEST(IconPicker, DrawsItsItemWithThePixelsTheScreenHas) {
         EXPECT_EQ(image.devicePixelRatio(), ratio);
         if (ratio < 2)
             return;
-        // An enlarged drawing blurs every edge of the glyph and the name over
-        // two of the screen's pixels, so nearly all their ink is grey (97%
-        // when enlarged); drawn with the screen's pixels, most of it is solid
-        // (44%). Only the item's field counts, not the frame the style draws.
+        // Only the item's field counts, not the frame the style draws.
         auto* box = qobject_cast<QComboBox*>(combo);
         ASSERT_NE(box, nullptr);
         QStyleOptionComboBox option;
         option.initFrom(box);
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                          QStyle::SC_ComboBoxEditField, box);
-        int ink = 0;
-        int grey = 0;
-        for (int y = 2 * field.top(); y < 2 * (field.bottom() + 1); ++y) {
-            for (int x = 2 * field.left(); x < 2 * (field.right() + 1); ++x) {
-                const int level = qGray(image.pixel(x, y));
-                ink += level < 230;
-                grey += level < 230 && level > 60;
-            }
-        }
-        EXPECT_GT(ink, 200) << "the item was drawn";
-        EXPECT_LT(grey * 4, ink * 3) << grey << " of " << ink << " ink pixels are grey";
+        const TextDensity text =
+            MeasureTextDensity(image, QRect(field.topLeft() * 2, field.size() * 2));
+        EXPECT_GT(text.ink, 200) << "the item was drawn";
+        EXPECT_TRUE(text.DrawnWithTheScreensPixels())
+            << text.grey << " of " << text.ink << " are grey, " << text.unevenSquares
+            << " squares uneven";
         SaveTestPicture(image, "icon-picker-high-density");
     });
 }
