@@ -8,31 +8,14 @@
 #include "editor/MenuItemLinkModel.h"
 #include "editor/PageTreeModel.h"
 #include "tests/SettingsSandbox.h"
+#include "tests/editor/SiteFixture.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <benchmark/benchmark.h>
-#include <string>
 
 namespace {
-
-// 100 folders of 100 pages, each page with a bookmark; the last page is current.
-CString LargeSite() {
-    std::string text = "<site>\r\n";
-    for (int folder = 0; folder < 100; ++folder) {
-        text += "  <folder name=\"Folder " + std::to_string(folder) + "\">\r\n";
-        for (int page = 0; page < 100; ++page) {
-            const std::string n = std::to_string(folder * 100 + page);
-            text += "    <page name=\"Page " + n + "\" url=\"./folder" + std::to_string(folder) +
-                    "/page" + n + ".html\"" +
-                    (folder == 99 && page == 99 ? " current_page=\"true\"" : "") +
-                    "><bookmark name=\"top\"/></page>\r\n";
-        }
-        text += "  </folder>\r\n";
-    }
-    return FromUtf8(text + "</site>\r\n");
-}
 
 void BM_PageTreeItems(benchmark::State& state) {
     CSiteTree site;
@@ -73,7 +56,7 @@ void BM_PageDialogTree(benchmark::State& state) {
     for (auto _ : state) {
         CSelectPageDialog dialog;
         dialog.m_pSiteTree = &site;
-        dialog.m_strSelectName = u"Page 9998"; // preselected deep in the last folder
+        dialog.m_strSelectName = u"page9998"; // preselected deep in the last folder
         dialog.DoModal();
     }
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "core/SiteTree.h"
+#include "platform/CString.h"
+
+#include <string>
 
 inline constexpr const char16_t* kSampleSite =
     u"<site>\r\n"
@@ -30,3 +33,22 @@ inline constexpr const char16_t* kSampleSite =
 // The same site without a current page.
 inline constexpr const char16_t* kSiteWithoutCurrentPage =
     u"<site><page name=\"page\" url=\"./page.html\"><bookmark name=\"top\"/></page></site>";
+
+// A large site: 100 folders of 100 pages, "page0" to "page9999", each page
+// with the bookmark "top"; page N of folder F is ./folderF/pageN.html (named
+// as its file, so a link to it is recognised), and the last page is current.
+inline CString LargeSite() {
+    std::string text = "<site>\r\n";
+    for (int folder = 0; folder < 100; ++folder) {
+        text += "  <folder name=\"Folder " + std::to_string(folder) + "\">\r\n";
+        for (int page = 0; page < 100; ++page) {
+            const std::string n = std::to_string(folder * 100 + page);
+            text += "    <page name=\"page" + n + "\" url=\"./folder" + std::to_string(folder) +
+                    "/page" + n + ".html\"" +
+                    (folder == 99 && page == 99 ? " current_page=\"true\"" : "") +
+                    "><bookmark name=\"top\"/></page>\r\n";
+        }
+        text += "  </folder>\r\n";
+    }
+    return FromUtf8(text + "</site>\r\n");
+}

@@ -234,6 +234,39 @@ TEST_F(MenuItemDialogTest, SelectChoosesAPageInTheNestedPageDialog) {
     EXPECT_EQ(dialog.m_strURL, CString(u"./products/lamps.html#prices"));
 }
 
+TEST_F(MenuItemDialogTest, OnALargeSiteAStoredPageLinkIsKeptAndAnotherPageChosen) {
+    m_site.Load(LargeSite());
+    CMenuItemDialog kept;
+    Run(kept, u"./folder99/page9998.html#top", u"", [](CDialog& shown) {
+        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
+        EXPECT_EQ(Text(shown, kPage), CString(u"page9998"));
+        EXPECT_EQ(Combo(shown, kBookmark).GetCurSel(),
+                  Combo(shown, kBookmark).FindStringExact(-1, u"top"));
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(kept.m_strURL, CString(u"./folder99/page9998.html#top"));
+
+    CMenuItemDialog chosen;
+    Run(chosen, u"./folder99/page9998.html#top", u"",
+        [](CDialog& shown) {
+            Click(shown, kSelect);
+            EXPECT_EQ(Text(shown, kPage), CString(u"page42"));
+            Click(shown, IDOK);
+        },
+        {[](CDialog& pages) {
+            auto* tree = static_cast<QTreeWidget*>(Control(pages, 1006));
+            ASSERT_NE(tree->currentItem(), nullptr);
+            EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("page9998"));
+            const QList<QTreeWidgetItem*> found =
+                tree->findItems(QStringLiteral("page42"), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            tree->setCurrentItem(found.front());
+            Click(pages, IDOK);
+        }});
+    // A page chosen anew starts without a bookmark.
+    EXPECT_EQ(chosen.m_strURL, CString(u"./folder0/page42.html"));
+}
+
 TEST_F(MenuItemDialogTest, BrowseStoresTheChosenFileWithItsPrefix) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("price list.pdf"));
