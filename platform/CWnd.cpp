@@ -6,6 +6,7 @@
 #include "platform/FontData.h"
 #include "platform/GdiObjects.h"
 #include "platform/GuiApplication.h"
+#include "platform/ScreenImage.h"
 #include "platform/WidgetHook.h"
 #include "platform/WindowHandle.h"
 
@@ -189,11 +190,7 @@ void OwnerDrawWidget(QWidget& widget, CWnd& hook, UINT ctlType, UINT itemId, UIN
                      const QRect& rect, QPainter& painter) {
     if (rect.isEmpty())
         return;
-    // As many pixels as the screen shows, so the item stays sharp on a
-    // high-density screen; the control draws in its own pixels all the same.
-    const qreal ratio = widget.devicePixelRatioF();
-    QImage image((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
+    QImage image = ScreenImage(rect.size(), widget.devicePixelRatioF());
     image.fill(widget.palette().color(QPalette::Window));
     {
         CDC dc(image, hook.GetDpi());

@@ -21,9 +21,9 @@ public:
     static constexpr int kResizeId = 1;
 
     BarStep(BarDocument& document, BarSnapshot before, BarSnapshot after, const QString& text,
-            ResizeStep kind = ResizeStep::OfItsOwn)
+            bool resize, ResizeStep kind)
         : QUndoCommand(text), m_document(document), m_before(std::move(before)),
-          m_after(std::move(after)), m_kind(kind) {}
+          m_after(std::move(after)), m_id(resize ? kResizeId : -1), m_kind(kind) {}
 
     void undo() override { m_document.Restore(m_before); }
     void redo() override {
@@ -31,7 +31,7 @@ public:
             m_document.Restore(m_after);
         m_applied = true;
     }
-    int id() const override { return m_before.bytes == m_after.bytes ? kResizeId : -1; }
+    int id() const override { return m_id; }
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const BarStep*>(other);
         if (next->m_kind != ResizeStep::ContinuesThePrevious)
@@ -44,6 +44,7 @@ private:
     BarDocument& m_document;
     BarSnapshot m_before;
     BarSnapshot m_after;
+    int m_id;
     ResizeStep m_kind;
     bool m_applied = false;
 };
@@ -155,11 +156,9 @@ void BarDocument::PlaceObject() {
 }
 
 void BarDocument::Resize(QSize size, ResizeStep kind) {
-    const BarSnapshot before = Snapshot();
+    BeginDrag();
     DragTo(size);
-    const BarSnapshot after = Snapshot();
-    if (after.width != before.width || after.requestedHeight != before.requestedHeight)
-        m_undo.push(new BarStep(*this, before, after, tr("Resize"), kind));
+    EndResize(kind);
 }
 
 void BarDocument::BeginDrag() {
@@ -178,13 +177,17 @@ void BarDocument::DragTo(QSize size) {
 }
 
 void BarDocument::EndDrag() {
+    EndResize(ResizeStep::OfItsOwn);
+}
+
+void BarDocument::EndResize(ResizeStep kind) {
     if (!m_dragStart)
         return;
     BarSnapshot before = std::move(*m_dragStart);
     m_dragStart.reset();
     BarSnapshot after = Snapshot();
     if (after.width != before.width || after.requestedHeight != before.requestedHeight)
-        PushStep(before, after);
+        PushStep(before, after, kind);
 }
 
 void BarDocument::SelectBreakpoint(int index) {
@@ -210,9 +213,10 @@ bool BarDocument::EditProperties(QWidget* parent) {
     return changed;
 }
 
-void BarDocument::PushStep(const BarSnapshot& before, const BarSnapshot& after) {
-    const QString text = before.bytes == after.bytes ? tr("Resize") : tr("Properties");
-    m_undo.push(new BarStep(*this, before, after, text));
+void BarDocument::PushStep(const BarSnapshot& before, const BarSnapshot& after, ResizeStep kind) {
+    const bool resize = before.bytes == after.bytes;
+    m_undo.push(
+        new BarStep(*this, before, after, resize ? tr("Resize") : tr("Properties"), resize, kind));
 }
 
 BarSnapshot BarDocument::Snapshot() {

@@ -119,7 +119,10 @@ private:
     // Hands the bar the host's context and its rectangle.
     void Prepare(CCorvidaExtension& bar);
     void PlaceObject();
-    void PushStep(const BarSnapshot& before, const BarSnapshot& after);
+    // Ends a resize that BeginDrag began: one step, or part of the one before.
+    void EndResize(ResizeStep kind);
+    void PushStep(const BarSnapshot& before, const BarSnapshot& after,
+                  ResizeStep kind = ResizeStep::OfItsOwn);
     // Takes the bar's current bytes as the file's, or compares with them.
     void MarkSaved();
     void UpdateModified();

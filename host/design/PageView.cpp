@@ -3,6 +3,7 @@
 #include "core/CorvidaExtension.h"
 #include "host/design/BarDocument.h"
 #include "platform/CDC.h"
+#include "platform/ScreenImage.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -38,14 +39,10 @@ void PageView::RenderPage() {
     const QRect object = m_document.ObjectRect();
     m_pageSize = QSize(m_document.PageWidth(),
                        std::max(kMinimumPageHeight, object.bottom() + 1 + kRoomBelowObject));
-    // The page has as many pixels as the screen shows, so the bar stays sharp
-    // on a high-density screen; the bar draws in the page's own pixels all the same.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(m_pageSize) * ratio).toSize();
-    if (m_page.size() != pixels || m_page.devicePixelRatio() != ratio) {
-        m_page = QImage(pixels, QImage::Format_RGB32);
-        m_page.setDevicePixelRatio(ratio);
-    }
+    // Drawn again on the same image while the page keeps its size and screen.
+    if (m_page.deviceIndependentSize().toSize() != m_pageSize ||
+        m_page.devicePixelRatio() != devicePixelRatioF())
+        m_page = ScreenImage(m_pageSize, devicePixelRatioF());
     m_page.fill(Qt::white);
     {
         // The bar draws itself at its rectangle, in the page's own coordinates.

@@ -101,10 +101,7 @@ CheckedRequest CheckRequest(const LoadedModule& module, const PublishRequest& re
         PlanBreakpoints(request.pageWidth, request.breakpoints);
     PublishFolderTable folders = request.folders ? PublishFolderTable::Parse(*request.folders)
                                                  : PublishFolderTable::Defaults();
-    SiteFile site = request.siteFile
-                        ? ReadSiteFile(*request.siteFile)
-                        : SiteFile{SiteStructure::SinglePageText(),
-                                   SiteStructure::Parse(SiteStructure::SinglePageText())};
+    SiteFile site = request.siteFile ? ReadSiteFile(*request.siteFile) : SinglePageSite();
     LoadedModule::ObjectPtr bar = request.barBytes
                                       ? LoadBarBytes(module, *request.barBytes, "the bar")
                                   : request.barFile ? LoadBarFile(module, *request.barFile)
@@ -213,13 +210,14 @@ void StageBarFiles(CCorvidaExtension& bar, const StagedPage& staged, const BarTe
             continue;
         // The bar reports no reason, so what arrived is the one given.
         const auto copied = fs::file_size(staged.Folder() / placed, error);
-        if (error)
-            throw PublishError("cannot copy the linked file " + source.string() + " to " + placed +
-                               ": the copy is missing");
-        if (copied != size)
-            throw PublishError("cannot copy the linked file " + source.string() + " to " + placed +
-                               ": " + std::to_string(copied) + " of " + std::to_string(size) +
-                               " bytes were written");
+        if (error || copied != size) {
+            std::string message =
+                "cannot copy the linked file " + source.string() + " to " + placed + ": ";
+            message += error ? std::string("the copy is missing")
+                             : std::to_string(copied) + " of " + std::to_string(size) +
+                                   " bytes were written";
+            throw PublishError(message);
+        }
     }
     ReplaceInWrittenFiles(FilesIn(staged.Folder()), identifier);
 }

@@ -103,3 +103,9 @@ SiteFile ReadSiteFile(const std::filesystem::path& file) {
         throw SiteFileError(file.string() + ": " + error.what());
     }
 }
+
+SiteFile SinglePageSite() {
+    std::string text = SiteStructure::SinglePageText();
+    SiteStructure structure = SiteStructure::Parse(text);
+    return {std::move(text), std::move(structure)};
+}

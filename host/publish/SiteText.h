@@ -24,3 +24,6 @@ struct SiteFile {
 
 // Throws SiteFileError naming the file when it cannot be read, decoded or parsed.
 SiteFile ReadSiteFile(const std::filesystem::path& file);
+
+// The site of one page, the one being published, for a publish without a site file.
+SiteFile SinglePageSite();

@@ -8,6 +8,7 @@
 #include "platform/CColorDialog.h"
 #include "platform/CDialog.h"
 #include "platform/CObject.h"
+#include "tests/ScreenDensity.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -329,10 +330,7 @@ TEST(ColorPicker, ThePopupIsPaintedWithThePixelsTheScreenHas) {
     RunDialog(dialog, [](PickerDialog& d) {
         CColorPopup& popup = OpenPopup(d);
         const QImage image = popup.Widget()->grab().toImage();
-        const qreal ratio = popup.Widget()->devicePixelRatioF();
-        if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
-            EXPECT_EQ(ratio, std::atof(factor));
-        }
+        const qreal ratio = ScreenDensity(*popup.Widget());
         EXPECT_EQ(image.devicePixelRatio(), ratio);
         if (ratio >= 2) {
             // The captions of the two buttons, well inside their frames, whose

@@ -9,6 +9,7 @@
 #include "editor/IconItemPainter.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
+#include "tests/ScreenDensity.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,10 +124,7 @@ TEST(IconPicker, DrawsItsItemWithThePixelsTheScreenHas) {
         d.m_icons.SetCurSel(305);
         QWidget* combo = d.m_icons.Widget();
         const QImage image = combo->grab().toImage();
-        const qreal ratio = combo->devicePixelRatioF();
-        if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
-            EXPECT_EQ(ratio, std::atof(factor));
-        }
+        const qreal ratio = ScreenDensity(*combo);
         EXPECT_EQ(image.devicePixelRatio(), ratio);
         if (ratio < 2)
             return;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kText = 142, kKind = 148, kUrlLabel = 5051, kUrl = 5040, kPage = 434, kFile = 127,
               kSpecial = 692, kSelect = 192, kBrowse = 128, kBookmark = 265, kTarget = 689,
-              kValue = 5018, kIcon = 5065;
+              kValue = 5018, kIcon = 5065, kPageTree = 1006;
 
 class MenuItemDialogTest : public ::testing::Test {
 protected:
@@ -57,6 +57,19 @@ bool Shown(CDialog& dialog, int id) {
 
 bool Enabled(CDialog& dialog, int id) {
     return dialog.GetDlgItem(id)->IsWindowEnabled() != 0;
+}
+
+QTreeWidget& PageTree(CDialog& pages) {
+    return *static_cast<QTreeWidget*>(Control(pages, kPageTree));
+}
+
+// In the nested page dialog: selects the one page of that name, and OK.
+void ChoosePage(CDialog& pages, const QString& name) {
+    const QList<QTreeWidgetItem*> found =
+        PageTree(pages).findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    PageTree(pages).setCurrentItem(found.front());
+    Click(pages, IDOK);
 }
 
 TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
@@ -224,12 +237,7 @@ TEST_F(MenuItemDialogTest, SelectChoosesAPageInTheNestedPageDialog) {
         {[](CDialog& pages) {
             auto& page = static_cast<CSelectPageDialog&>(pages);
             EXPECT_EQ(page.m_strSelectName, CString(kNoPageChosen));
-            auto* tree = static_cast<QTreeWidget*>(Control(pages, 1006));
-            const QList<QTreeWidgetItem*> found =
-                tree->findItems(QStringLiteral("Lamps"), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(found.size(), 1);
-            tree->setCurrentItem(found.front());
-            Click(pages, IDOK);
+            ChoosePage(pages, QStringLiteral("Lamps"));
         }});
     EXPECT_EQ(dialog.m_strURL, CString(u"./products/lamps.html#prices"));
 }
@@ -254,14 +262,10 @@ TEST_F(MenuItemDialogTest, OnALargeSiteAStoredPageLinkIsKeptAndAnotherPageChosen
             Click(shown, IDOK);
         },
         {[](CDialog& pages) {
-            auto* tree = static_cast<QTreeWidget*>(Control(pages, 1006));
-            ASSERT_NE(tree->currentItem(), nullptr);
-            EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("page9998"));
-            const QList<QTreeWidgetItem*> found =
-                tree->findItems(QStringLiteral("page42"), Qt::MatchExactly | Qt::MatchRecursive);
-            ASSERT_EQ(found.size(), 1);
-            tree->setCurrentItem(found.front());
-            Click(pages, IDOK);
+            QTreeWidgetItem* preselected = PageTree(pages).currentItem();
+            ASSERT_NE(preselected, nullptr);
+            EXPECT_EQ(preselected->text(0), QStringLiteral("page9998"));
+            ChoosePage(pages, QStringLiteral("page42"));
         }});
     // A page chosen anew starts without a bookmark.
     EXPECT_EQ(chosen.m_strURL, CString(u"./folder0/page42.html"));

@@ -10,6 +10,7 @@
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
 #include "platform/GuiApplication.h"
+#include "tests/ScreenDensity.h"
 #include "tests/SettingsSandbox.h"
 #include "tests/TestOutput.h"
 
@@ -178,10 +179,7 @@ TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {
 // the page then has two pixels for each of its own, so the bar stays sharp.
 TEST_F(DesignWindowTest, ThePageHasAsManyPixelsAsTheScreenShows) {
     OpenWindow();
-    const qreal ratio = View().devicePixelRatioF();
-    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
-        EXPECT_EQ(ratio, std::atof(factor));
-    }
+    const qreal ratio = ScreenDensity(View());
     const QImage& page = View().PageImage();
     EXPECT_EQ(page.devicePixelRatio(), ratio);
     EXPECT_EQ(page.deviceIndependentSize().toSize().width(), Document().PageWidth());
