@@ -5,6 +5,7 @@
 
 #include "platform/CDialog.h"
 #include "platform/CWnd.h"
+#include "tests/ComboBoxSteps.h"
 #include "tests/editor/EditorTestSupport.h"
 
 #include <QComboBox>
@@ -36,11 +37,26 @@ inline void Type(CDialog& dialog, int id, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// Chooses an entry of a combo box as the user does from its open list.
-inline void Choose(CDialog& dialog, int id, int index) {
+// Chooses an entry of control `id` as a user does (see tests/ComboBoxSteps.h).
+inline QComboBox* ComboOf(CDialog& dialog, int id) {
     auto* combo = qobject_cast<QComboBox*>(Control(dialog, id));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    EXPECT_NE(combo, nullptr) << "control " << id << " is no drop-down";
+    return combo;
+}
+
+inline void Choose(CDialog& dialog, int id, int index) {
+    if (QComboBox* combo = ComboOf(dialog, id))
+        ChooseWithKeys(*combo, index);
+}
+
+inline void ChooseWithMouse(CDialog& dialog, int id, int index) {
+    if (QComboBox* combo = ComboOf(dialog, id))
+        ChooseWithMouse(*combo, index);
+}
+
+inline void Step(CDialog& dialog, int id, int steps) {
+    if (QComboBox* combo = ComboOf(dialog, id))
+        Step(*combo, steps);
 }
 
 inline void SavePicture(CDialog& dialog, const std::string& name) {

@@ -10,6 +10,7 @@
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
 #include "platform/GuiApplication.h"
+#include "tests/ComboBoxSteps.h"
 #include "tests/ScreenDensity.h"
 #include "tests/SettingsSandbox.h"
 #include "tests/TestOutput.h"
@@ -285,8 +286,7 @@ TEST_F(DesignWindowTest, PropertiesAfterABreakpointChoiceStoreTheSizeUnderItsKey
     ASSERT_EQ(selector->count(), 3);
     EXPECT_EQ(selector->itemText(0), QStringLiteral("1024 px (page)"));
     EXPECT_EQ(selector->itemText(1), QStringLiteral("768 px"));
-    selector->setCurrentIndex(1);
-    emit selector->activated(1);
+    ChooseWithKeys(*selector, 1);
     EXPECT_EQ(Document().BreakpointKey(), 768);
     EXPECT_TRUE(SizeStatus().endsWith(QStringLiteral("breakpoint 768 px")))
         << SizeStatus().toStdString();
