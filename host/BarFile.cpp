@@ -38,8 +38,12 @@ std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object) {
 }
 
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {
+    WriteBarFile(BarBytes(object), file);
+}
+
+void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
     try {
-        WriteFileAtomically(file, BarBytes(object));
+        WriteFileAtomically(file, bytes);
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }

@@ -30,6 +30,8 @@ std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object);
 
 // Stores the object through a temporary file renamed into place.
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);
+// Writes a bar's stored bytes as SaveBarFile does.
+void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
 
 // The bar height the bar's last drawing measured, read from what the bar
 // stores: the host knows the object only through its operations.

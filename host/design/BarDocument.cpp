@@ -2,6 +2,7 @@
 
 #include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
+#include "host/BarJson.h"
 #include "host/BarPreview.h"
 #include "host/publish/NodeModules.h"
 #include "platform/CString.h"
@@ -9,6 +10,7 @@
 
 #include <QUndoCommand>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -85,12 +87,12 @@ void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesy
     Prepare(*bar);
     m_bar = std::move(bar);
     m_file = std::move(file);
-    m_width = BoundedSize({m_setup.pageWidth - 2 * kObjectMargin, 0}).width();
+    m_width = BoundedSizeOn({m_setup.pageWidth - 2 * kObjectMargin, 0}, m_setup.pageWidth).width();
     m_requestedHeight = 0;
     PlaceObject();
     // Drawing measures the bar's row height, which the bar stores: a bar is
     // drawn before anything is compared with it.
-    MeasureBarHeight(*m_bar, m_width);
+    MeasureBarHeight(*m_bar, ObjectRect().width());
     MarkSaved();
     emit FileChanged();
     emit Changed();
@@ -99,30 +101,44 @@ void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesy
 void BarDocument::Prepare(CCorvidaExtension& bar) {
     if (!m_setup.siteText.empty())
         bar.SetSiteStructure(FromUtf8(m_setup.siteText).GetString());
-    bar.LoadBreakpointData(BreakpointKey(), 0);
+    m_sizeKeys = BarSizeKeys(bar, m_breakpoints);
+    MakeBreakpointCurrent(bar, m_sizeKeys, static_cast<std::size_t>(m_breakpointIndex));
+}
+
+std::vector<std::uint8_t> BarDocument::PageBytes() {
+    if (m_breakpointIndex == 0)
+        return BarBytes(*m_bar);
+    // The stored font size and the row height drawing measures are the
+    // page's; the current breakpoint comes back afterwards.
+    MakeBreakpointCurrent(*m_bar, m_sizeKeys, 0);
+    MeasureBarHeight(*m_bar, std::max(m_width, 1));
+    std::vector<std::uint8_t> bytes = BarBytes(*m_bar);
+    MakeBreakpointCurrent(*m_bar, m_sizeKeys, static_cast<std::size_t>(m_breakpointIndex));
+    MeasureBarHeight(*m_bar, ObjectRect().width());
+    return bytes;
 }
 
 void BarDocument::Save() {
-    SaveBarFile(*m_bar, m_file.value());
+    WriteBarFile(PageBytes(), m_file.value());
     MarkSaved();
 }
 
 void BarDocument::SaveAs(const std::filesystem::path& file) {
-    SaveBarFile(*m_bar, file);
+    WriteBarFile(PageBytes(), file);
     m_file = file;
     MarkSaved();
     emit FileChanged();
 }
 
 void BarDocument::MarkSaved() {
-    m_savedBytes = BarBytes(*m_bar);
+    m_savedBytes = PageBytes();
     UpdateModified();
 }
 
 void BarDocument::UpdateModified() {
     if (!m_bar)
         return;
-    const bool modified = BarBytes(*m_bar) != m_savedBytes;
+    const bool modified = PageBytes() != m_savedBytes;
     if (modified == m_modified)
         return;
     m_modified = modified;
@@ -137,17 +153,33 @@ QSize BarDocument::MinimumSize() const {
 }
 
 QSize BarDocument::BoundedSize(QSize size) const {
+    return BoundedSizeOn(size, PageWidth());
+}
+
+QSize BarDocument::BoundedSizeOn(QSize size, int pageWidth) const {
     const QSize minimum = MinimumSize();
     // The object stays on the page; a bar whose minimum is wider than the
     // page still gets its minimum.
-    const int widest = std::max(minimum.width(), m_setup.pageWidth - kObjectMargin);
+    const int widest = std::max(minimum.width(), pageWidth - kObjectMargin);
     return {std::clamp(size.width(), minimum.width(), widest),
             std::max(size.height(), minimum.height())};
 }
 
+int BarDocument::ScaledWidth(int width, int from, int pageWidth) {
+    if (from == pageWidth)
+        return width;
+    const auto room = [](int page) { return std::max(page - 2 * kObjectMargin, 1); };
+    return static_cast<int>(std::lround(static_cast<double>(width) * room(pageWidth) / room(from)));
+}
+
 QRect BarDocument::ObjectRect() const {
-    const int height = std::max(m_requestedHeight, MinimumSize().height());
-    return {kObjectMargin, kObjectMargin, m_width, height};
+    const QSize size = BoundedSize({ScaledWidth(m_width, m_setup.pageWidth, PageWidth()),
+                                    std::max(m_requestedHeight, MinimumSize().height())});
+    return {kObjectMargin, kObjectMargin, size.width(), size.height()};
+}
+
+int BarDocument::FoldWidth() {
+    return BarBytesToJson(BarBytes(*m_bar)).at("m_nBreakpoint").get<int>();
 }
 
 void BarDocument::PlaceObject() {
@@ -168,9 +200,10 @@ void BarDocument::BeginDrag() {
 void BarDocument::DragTo(QSize size) {
     const QSize bounded = BoundedSize(size);
     const int requested = bounded.height() > MinimumSize().height() ? bounded.height() : 0;
-    if (bounded.width() == m_width && requested == m_requestedHeight)
+    const int width = ScaledWidth(bounded.width(), PageWidth(), m_setup.pageWidth);
+    if (width == m_width && requested == m_requestedHeight)
         return;
-    m_width = bounded.width();
+    m_width = width;
     m_requestedHeight = requested;
     PlaceObject();
     emit Changed();
@@ -194,7 +227,8 @@ void BarDocument::SelectBreakpoint(int index) {
     if (index < 0 || index >= static_cast<int>(m_breakpoints.size()) || index == m_breakpointIndex)
         return;
     m_breakpointIndex = index;
-    m_bar->LoadBreakpointData(BreakpointKey(), 0);
+    MakeBreakpointCurrent(*m_bar, m_sizeKeys, static_cast<std::size_t>(index));
+    PlaceObject();
     emit Changed();
 }
 
@@ -204,7 +238,7 @@ bool BarDocument::EditProperties(QWidget* parent) {
     // The sheet may change the bar's minimum height and its row height, which
     // the next drawing measures: place and measure before comparing.
     PlaceObject();
-    MeasureBarHeight(*m_bar, m_width);
+    MeasureBarHeight(*m_bar, ObjectRect().width());
     BarSnapshot after = Snapshot();
     const bool changed = after.bytes != before.bytes;
     if (changed)
@@ -220,11 +254,11 @@ void BarDocument::PushStep(const BarSnapshot& before, const BarSnapshot& after, 
 }
 
 BarSnapshot BarDocument::Snapshot() {
-    return {BarBytes(*m_bar), m_width, m_requestedHeight};
+    return {PageBytes(), m_width, m_requestedHeight};
 }
 
 void BarDocument::Restore(const BarSnapshot& snapshot) {
-    if (snapshot.bytes != BarBytes(*m_bar)) {
+    if (snapshot.bytes != PageBytes()) {
         // A fresh object, as a host opening the bar has: loading into the
         // current one would merge its breakpoint sizes with the stored ones.
         LoadedModule::ObjectPtr bar = LoadBarBytes(m_module, snapshot.bytes, "the undo step");
@@ -239,7 +273,7 @@ void BarDocument::Restore(const BarSnapshot& snapshot) {
 
 PublishResult BarDocument::Publish(const std::filesystem::path& outDir) {
     PublishRequest request;
-    request.barBytes = BarBytes(*m_bar);
+    request.barBytes = PageBytes();
     request.outDir = outDir;
     request.siteFile = m_setup.siteFile;
     request.breakpoints = m_setup.narrowerBreakpoints;

@@ -64,13 +64,20 @@ public:
 
     // ---- The object on the page ----
     CCorvidaExtension& Bar() { return *m_bar; }
-    int PageWidth() const { return m_setup.pageWidth; }
-    // The object's rectangle on the page, in pixels.
+    // The page is as wide as the current breakpoint: the page width itself,
+    // or a narrower screen's width.
+    int PageWidth() const { return BreakpointKey(); }
+    // The object's rectangle on the page, in pixels. On a narrower page the
+    // object takes the same share of the room between the margins as on the
+    // widest one.
     QRect ObjectRect() const;
     // The smallest size the bar reports.
     QSize MinimumSize() const;
     // The width and height a resize may set, for a wish of `size`.
     QSize BoundedSize(QSize size) const;
+    // The width at which the bar folds into its phone header (its own
+    // breakpoint, a Style setting): it folds when no wider than this.
+    int FoldWidth();
 
     // A resize as an undo step, of its own or added to the resize just before
     // it (the repeats of a held key), so that one undo takes back the whole.
@@ -85,8 +92,9 @@ public:
     const std::vector<HostBreakpoint>& Breakpoints() const { return m_breakpoints; }
     int BreakpointIndex() const { return m_breakpointIndex; }
     int BreakpointKey() const { return m_breakpoints[m_breakpointIndex].key; }
-    // Makes a breakpoint current: the bar shows its font size, and properties
-    // confirmed from now on store their size under its key.
+    // Makes a breakpoint current: the page takes its width, the bar shows its
+    // font size (or the nearest wider breakpoint's, until it has its own),
+    // and properties confirmed from now on store their size for it.
     void SelectBreakpoint(int index);
 
     // ---- Commands ----
@@ -106,6 +114,10 @@ public:
     // from the bar's, so that the bar is exactly as the snapshot has it.
     void Restore(const BarSnapshot& snapshot);
     BarSnapshot Snapshot();
+    // The bytes the file gets: the bar with the page's breakpoint current,
+    // whichever breakpoint the window shows, so that saving, publishing and
+    // undo do not depend on it.
+    std::vector<std::uint8_t> PageBytes();
 
 signals:
     // The bar or its rectangle changed: the view redraws.
@@ -119,6 +131,10 @@ private:
     // Hands the bar the host's context and its rectangle.
     void Prepare(CCorvidaExtension& bar);
     void PlaceObject();
+    // The object's width on a page `pageWidth` wide, for a width of `width`
+    // on a page `from` wide.
+    static int ScaledWidth(int width, int from, int pageWidth);
+    QSize BoundedSizeOn(QSize size, int pageWidth) const;
     // Ends a resize that BeginDrag began: one step, or part of the one before.
     void EndResize(ResizeStep kind);
     void PushStep(const BarSnapshot& before, const BarSnapshot& after,
@@ -131,9 +147,10 @@ private:
     DesignSetup m_setup;
     std::vector<HostBreakpoint> m_breakpoints;
     int m_breakpointIndex = 0;
+    std::vector<int> m_sizeKeys; // the keys the bar keeps each breakpoint's size under
     LoadedModule::ObjectPtr m_bar;
     std::optional<std::filesystem::path> m_file;
-    int m_width = 0;
+    int m_width = 0; // on the widest page; ObjectRect scales it to the current one
     int m_requestedHeight = 0;
     std::optional<BarSnapshot> m_dragStart;
     std::vector<std::uint8_t> m_savedBytes;

@@ -87,6 +87,10 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     m_sizeLabel = new QLabel;
+    m_sizeLabel->setObjectName(QStringLiteral("layoutStatus"));
+    m_editsLabel = new QLabel;
+    m_editsLabel->setObjectName(QStringLiteral("propertiesStatus"));
+    statusBar()->addPermanentWidget(m_editsLabel);
     statusBar()->addPermanentWidget(m_sizeLabel);
 
     connect(m_view, &PageView::PropertiesRequested, this, &DesignWindow::EditProperties);
@@ -175,7 +179,7 @@ void DesignWindow::CreateMenus() {
     edit->addSeparator();
     edit->addAction(m_propertiesAction);
 
-    QMenu* breakpoints = menuBar()->addMenu(tr("&Breakpoint"));
+    QMenu* breakpoints = menuBar()->addMenu(tr("Screen &width"));
     breakpoints->addActions(m_breakpointActions->actions());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -196,10 +200,12 @@ void DesignWindow::CreateToolBar() {
     m_breakpointBox->setCurrentIndex(m_document.BreakpointIndex());
     // The page view keeps the keys; the list is reached by its mnemonic.
     m_breakpointBox->setFocusPolicy(Qt::ClickFocus);
-    auto* label = new QLabel(tr("Break&point:"));
+    // The host's screen widths, not the bar's own fold width (its Style
+    // page's Breakpoint).
+    auto* label = new QLabel(tr("&Screen width:"));
     label->setBuddy(m_breakpointBox);
     label->setContentsMargins(4, 0, 4, 0);
-    m_breakpointBox->setAccessibleName(tr("Breakpoint"));
+    m_breakpointBox->setAccessibleName(tr("Screen width"));
     tools->addWidget(label);
     tools->addWidget(m_breakpointBox);
     connect(m_breakpointBox, &QComboBox::activated, this, &DesignWindow::SelectBreakpoint);
@@ -221,11 +227,20 @@ void DesignWindow::UpdateTitle() {
 
 void DesignWindow::UpdateStatus() {
     const QRect object = m_document.ObjectRect();
-    m_sizeLabel->setText(tr("%1 \u00d7 %2 px \u00b7 breakpoint %3")
+    const int fold = m_document.FoldWidth();
+    const QString layout = object.width() <= fold
+                               ? tr("phone layout (the bar folds at %1 px)").arg(fold)
+                               : tr("desktop layout");
+    m_sizeLabel->setText(tr("%1 \u00d7 %2 px \u00b7 page %3 px \u00b7 %4")
                              .arg(object.width())
                              .arg(object.height())
-                             .arg(m_breakpointBox ? m_breakpointBox->currentText()
-                                                  : QString::number(m_document.BreakpointKey())));
+                             .arg(m_document.PageWidth())
+                             .arg(layout));
+    const int index = m_document.BreakpointIndex();
+    m_editsLabel->setText(
+        tr("Properties set the font size for %1")
+            .arg(BreakpointName(m_document.Breakpoints()[static_cast<std::size_t>(index)],
+                                index == 0)));
 }
 
 void DesignWindow::ShowError(const QString& title, const QString& message) {

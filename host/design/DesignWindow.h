@@ -49,7 +49,8 @@ private:
 
     BarDocument& m_document;
     PageView* m_view = nullptr;
-    QLabel* m_sizeLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;  // the object's size, the page's width and the layout shown
+    QLabel* m_editsLabel = nullptr; // the breakpoint whose font size Properties set
     QComboBox* m_breakpointBox = nullptr;
     QActionGroup* m_breakpointActions = nullptr;
     std::optional<std::filesystem::path> m_publishFolder;

@@ -1,5 +1,9 @@
 #include "host/publish/HostBreakpoints.h"
 
+#include "core/CorvidaExtension.h"
+#include "host/BarFile.h"
+#include "host/BarJson.h"
+
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -60,4 +64,22 @@ std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narr
         plan.push_back({keys[i], "@media " + condition});
     }
     return plan;
+}
+
+std::vector<int> BarSizeKeys(CCorvidaExtension& bar, const std::vector<HostBreakpoint>& plan) {
+    // The host knows the bar's sizes only from its stored bytes.
+    const BarJson sizes = BarBytesToJson(BarBytes(bar)).at("m_mapBreakpointData");
+    std::vector<int> keys;
+    keys.reserve(plan.size());
+    for (const HostBreakpoint& breakpoint : plan)
+        keys.push_back(breakpoint.key);
+    if (!keys.empty() && !sizes.contains(std::to_string(keys.front())))
+        keys.front() = -1;
+    return keys;
+}
+
+void MakeBreakpointCurrent(CCorvidaExtension& bar, const std::vector<int>& keys,
+                           std::size_t index) {
+    for (std::size_t i = 0; i <= index && i < keys.size(); ++i)
+        bar.LoadBreakpointData(keys[i], 0);
 }

@@ -5,9 +5,12 @@
 // two breakpoints apply at once and their order in the page does not matter.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+class CCorvidaExtension;
 
 // The widest page: wider than any screen, and small enough for every sum the
 // page makes of it.
@@ -31,3 +34,16 @@ std::vector<int> ParseBreakpointKeys(const std::string& list);
 // when the page width is not positive or a breakpoint is not narrower than
 // the page, not positive, or given twice.
 std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narrower);
+
+// The keys under which the bar keeps the font size of each planned breakpoint,
+// in the plan's order. The page's own breakpoint is the bar's default entry,
+// -1, which a new bar fills with its size; a bar saved by an earlier host,
+// which kept the page's size under the page width itself ("1024"), keeps it
+// there. Each narrower breakpoint is its width.
+std::vector<int> BarSizeKeys(CCorvidaExtension& bar, const std::vector<HostBreakpoint>& plan);
+
+// Makes the breakpoint at `index` current, `keys` being BarSizeKeys: the
+// wider ones are loaded first, widest to narrowest, so that a breakpoint
+// without a size of its own keeps the one of the nearest wider breakpoint
+// that has one.
+void MakeBreakpointCurrent(CCorvidaExtension& bar, const std::vector<int>& keys, std::size_t index);

@@ -124,12 +124,17 @@ void HandOverContext(CCorvidaExtension& bar, const PublishRequest& request,
 BarTexts CollectTexts(CCorvidaExtension& bar, int pageWidth,
                       const std::vector<HostBreakpoint>& breakpoints) {
     BarTexts texts;
+    // The page's own size is current for the bar's main texts; the narrower
+    // breakpoints then follow widest first, each keeping the size before it
+    // unless it has its own, as the design window shows them.
+    const std::vector<int> keys = BarSizeKeys(bar, breakpoints);
+    MakeBreakpointCurrent(bar, keys, 0);
     texts.html = Utf8(bar.GetHtml(u""));
     texts.css = PageStyleRules(pageWidth) + Utf8(bar.GetCSS());
-    for (const HostBreakpoint& breakpoint : breakpoints) {
-        bar.LoadBreakpointData(breakpoint.key, 0);
-        texts.css += breakpoint.mediaCondition + "\r\n{\r\n" +
-                     Utf8(bar.GetBreakPointCSS(0, 0, breakpoint.key, 0)) + "}\r\n";
+    for (std::size_t i = 0; i < breakpoints.size(); ++i) {
+        bar.LoadBreakpointData(keys[i], 0);
+        texts.css += breakpoints[i].mediaCondition + "\r\n{\r\n" +
+                     Utf8(bar.GetBreakPointCSS(0, 0, keys[i], 0)) + "}\r\n";
     }
     texts.headerHtml = Utf8(bar.GetHeaderHtml());
     texts.readyScript = Utf8(bar.GetDocumentReadyScript());

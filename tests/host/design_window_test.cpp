@@ -3,12 +3,14 @@
 // property sheet, undo and redo, the bar file, publishing and the manual.
 #include "CliRun.h"
 #include "ModalSteps.h"
+#include "PublishedCss.h"
 #include "ScratchFolder.h"
 #include "host/BarFile.h"
 #include "host/BarJson.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
+#include "host/publish/PagePublisher.h"
 #include "platform/GuiApplication.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/ScreenDensity.h"
@@ -50,6 +52,11 @@ public:
 public slots:
     void Open(const QUrl& url) { urls.append(url); }
 };
+
+std::vector<std::uint8_t> FileBytes(const fs::path& file) {
+    const std::string bytes = ReadWholeFile(file);
+    return {bytes.begin(), bytes.end()};
+}
 
 void SavePicture(QWidget& widget, const std::string& name) {
     const fs::path folder = TestOutputFolder("design");
@@ -112,12 +119,40 @@ protected:
     std::vector<std::uint8_t> Bytes() { return BarBytes(Document().Bar()); }
     BarJson Json() { return BarBytesToJson(Bytes()); }
     QSize ObjectSize() { return Document().ObjectRect().size(); }
-    QString SizeStatus() {
-        for (QLabel* label : Window().statusBar()->findChildren<QLabel*>()) {
-            if (label->text().contains(QStringLiteral(" px")))
-                return label->text();
-        }
-        return {};
+    QString StatusLabel(const char* name) {
+        auto* label = Window().statusBar()->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("no status label %1").arg(name);
+    }
+    QString SizeStatus() { return StatusLabel("layoutStatus"); }
+    QString PropertiesStatus() { return StatusLabel("propertiesStatus"); }
+
+    // Properties, where Ctrl+Tab shows the Style page with the font list
+    // focused; Tab reaches the size list, where typing picks a size; Enter is OK.
+    void ChooseFontSize(const QString& size) {
+        ModalSteps steps({[&size](QWidget&) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), size);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }});
+        Key(Qt::Key_Return, Qt::AltModifier);
+    }
+
+    // The height of the bar's first button as the page shows it: the rows of
+    // its background colour below its top-left corner, which grow with the
+    // font size.
+    int DrawnRowHeight() {
+        const QImage& page = View().PageImage();
+        const qreal ratio = page.devicePixelRatio();
+        const QRect object = Document().ObjectRect();
+        const int x = static_cast<int>((object.left() + 2) * ratio);
+        const int top = static_cast<int>((object.top() + 2) * ratio);
+        const QRgb background = page.pixel(x, top);
+        EXPECT_NE(background, qRgb(0xFF, 0xFF, 0xFF)) << "the first button has a background";
+        int y = top;
+        while (y < page.height() && page.pixel(x, y) == background)
+            ++y;
+        return static_cast<int>((y - top) / ratio);
     }
     bool TitleShowsUnsaved() {
         return Window().isWindowModified() &&
@@ -276,51 +311,151 @@ TEST_F(DesignWindowTest, DraggingTheRightHandleFollowsThePointerAndUndoesAsOneSt
     EXPECT_FALSE(Document().UndoStack().canUndo());
 }
 
-TEST_F(DesignWindowTest, PropertiesAfterABreakpointChoiceStoreTheSizeUnderItsKey) {
+// The walk through the window: 768 gets 12 points, the page keeps
+// its 8, and 480, which has no size of its own, takes 768's; the drawing, the
+// saved file and the published stylesheet all agree.
+TEST_F(DesignWindowTest, EachScreenWidthKeepsItsOwnFontSizeAndANarrowerOneInheritsIt) {
     DesignSetup setup;
-    setup.narrowerBreakpoints = {480, 768};
+    setup.narrowerBreakpoints = {768, 480};
+    const fs::path file = m_dir / "bar.lvx";
     OpenWindow(setup);
+    Document().NewBarAt(file);
     auto* selector = Window().findChild<QComboBox*>();
     ASSERT_NE(selector, nullptr);
-    EXPECT_EQ(selector->accessibleName(), QStringLiteral("Breakpoint"));
+    EXPECT_EQ(selector->accessibleName(), QStringLiteral("Screen width"));
     ASSERT_EQ(selector->count(), 3);
     EXPECT_EQ(selector->itemText(0), QStringLiteral("1024 px (page)"));
     EXPECT_EQ(selector->itemText(1), QStringLiteral("768 px"));
+    const int pageRow = DrawnRowHeight();
+
     ChooseWithKeys(*selector, 1);
     EXPECT_EQ(Document().BreakpointKey(), 768);
-    EXPECT_TRUE(SizeStatus().endsWith(QStringLiteral("breakpoint 768 px")))
-        << SizeStatus().toStdString();
-
-    // Ctrl+Tab shows the Style page with the font list focused; Tab reaches
-    // the size list, where typing picks a size; Enter is OK.
-    const auto chooseSize = [this](const QString& size) {
-        ModalSteps steps({[&size](QWidget&) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), size);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        }});
-        Key(Qt::Key_Return, Qt::AltModifier);
-    };
-    chooseSize(QStringLiteral("12"));
-    BarJson json = Json();
-    EXPECT_EQ(json.at("m_mapBreakpointData").at("768"), "12") << json.dump(2);
-    EXPECT_EQ(json.at("m_nFontSize"), 12);
+    EXPECT_EQ(PropertiesStatus(), QStringLiteral("Properties set the font size for 768 px"));
+    ChooseFontSize(QStringLiteral("12"));
+    const int biggerRow = DrawnRowHeight();
+    EXPECT_GT(biggerRow, pageRow) << "the 768 px page is drawn with 12 points";
     EXPECT_TRUE(TitleShowsUnsaved());
 
-    // Ctrl+1 makes the page width current: its size is its own.
+    // Back to the page: its own 8 points, drawn and stored.
     Key(Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(selector->currentIndex(), 0);
-    chooseSize(QStringLiteral("14"));
-    json = Json();
-    EXPECT_EQ(json.at("m_mapBreakpointData").at("1024"), "14") << json.dump(2);
-    EXPECT_EQ(json.at("m_mapBreakpointData").at("768"), "12") << json.dump(2);
-
-    // Choosing a breakpoint shows the size stored for it.
-    Key(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(PropertiesStatus(),
+              QStringLiteral("Properties set the font size for 1024 px (page)"));
+    EXPECT_EQ(DrawnRowHeight(), pageRow);
+    EXPECT_EQ(Json().at("m_nFontSize"), 8);
+    // 480 has no size of its own and shows 768's.
+    Key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Document().BreakpointKey(), 480);
+    EXPECT_EQ(DrawnRowHeight(), biggerRow);
     EXPECT_EQ(Json().at("m_nFontSize"), 12);
-    Key(Qt::Key_1, Qt::ControlModifier);
+
+    // Saved while 480 is current, the file holds the page's size.
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Window().isWindowModified());
+    const BarJson saved = BarBytesToJson(FileBytes(file));
+    EXPECT_EQ(saved.at("m_nFontSize"), 8);
+    EXPECT_EQ(saved.at("m_mapBreakpointData"), BarJson({{"-1", "8"}, {"768", "12"}}))
+        << saved.dump(2);
+    // Choosing another width changes nothing the file holds.
+    Key(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_FALSE(Window().isWindowModified());
+
+    PublishRequest request;
+    request.barFile = file;
+    request.outDir = m_dir / "site";
+    request.breakpoints = {768, 480};
+    request.nodeModules = LUMIVEX_NODE_MODULES;
+    PublishPage(Module(), request);
+    const std::string css = ReadWholeFile(m_dir / "site/css/index.css");
+    EXPECT_EQ(FontSizeIn(css, "@media (min-width: 769px)"), "11");
+    EXPECT_EQ(FontSizeIn(css, "@media (min-width: 481px) and (max-width: 768px)"), "16");
+    EXPECT_EQ(FontSizeIn(css, "@media (max-width: 480px)"), "16");
+
+    // Undo at 768 takes the size back everywhere; the page's stays 8.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(DrawnRowHeight(), pageRow);
+    EXPECT_EQ(BarBytesToJson(Document().PageBytes()).at("m_mapBreakpointData"),
+              BarJson({{"-1", "8"}}));
+}
+
+// Sizes the page width set before: an earlier window kept them under the
+// page width's own key, and Properties there keep doing so.
+TEST_F(DesignWindowTest, ABarWithItsPageSizeUnderThePageWidthOpensWithThatSize) {
+    auto old = Module().CreateObject();
+    old->m_mapBreakpointData.SetAt(u"1024", u"14");
+    old->m_mapBreakpointData.SetAt(u"768", u"12");
+    old->m_nFontSize = 12;
+    const fs::path file = m_dir / "old.lvx";
+    SaveBarFile(*old, file);
+    auto fresh = Module().CreateObject();
+    fresh->m_nFontSize = 14;
+    fresh->StoreBreakpointData();
+    const fs::path reference = m_dir / "fourteen.lvx";
+    SaveBarFile(*fresh, reference);
+
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {768, 480};
+    OpenWindow(setup, reference);
+    const int fourteenRow = DrawnRowHeight();
+    OpenWindow(setup, file);
+    EXPECT_EQ(DrawnRowHeight(), fourteenRow);
     EXPECT_EQ(Json().at("m_nFontSize"), 14);
+    Key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(Json().at("m_nFontSize"), 12) << "480 inherits 768's size";
+    Key(Qt::Key_1, Qt::ControlModifier);
+    ChooseFontSize(QStringLiteral("16"));
+    const BarJson json = BarBytesToJson(Document().PageBytes());
+    EXPECT_EQ(json.at("m_mapBreakpointData").at("1024"), "16") << json.dump(2);
+    EXPECT_EQ(json.at("m_mapBreakpointData").at("-1"), "8") << json.dump(2);
+    EXPECT_EQ(json.at("m_nFontSize"), 16);
+}
+
+// The page is as wide as the chosen screen width, the bar keeps its share of
+// it, and the status line says which layout shows.
+TEST_F(DesignWindowTest, ThePageIsAsWideAsTheChosenScreenWidth) {
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {768, 480};
+    OpenWindow(setup);
+    const int height = ObjectSize().height();
+    EXPECT_EQ(
+        SizeStatus(),
+        QStringLiteral("984 \u00d7 %1 px \u00b7 page 1024 px \u00b7 desktop layout").arg(height));
+    EXPECT_FALSE(ShowsToggle());
+
+    struct Step {
+        Qt::Key key;
+        int page;
+        int width;
+        bool phone;
+    };
+    for (const Step& step : {Step{Qt::Key_2, 768, 728, false}, Step{Qt::Key_3, 480, 440, true},
+                             Step{Qt::Key_1, 1024, 984, false}}) {
+        Key(step.key, Qt::ControlModifier);
+        SCOPED_TRACE(step.page);
+        EXPECT_EQ(View().PageImage().deviceIndependentSize().toSize().width(), step.page);
+        EXPECT_EQ(ObjectSize().width(), step.width);
+        EXPECT_EQ(ShowsToggle(), step.phone);
+        const QString layout = step.phone ? QStringLiteral("phone layout (the bar folds at 480 px)")
+                                          : QStringLiteral("desktop layout");
+        EXPECT_EQ(SizeStatus(), QStringLiteral("%1 \u00d7 %2 px \u00b7 page %3 px \u00b7 %4")
+                                    .arg(step.width)
+                                    .arg(ObjectSize().height())
+                                    .arg(step.page)
+                                    .arg(layout));
+        if (step.page == 480)
+            SavePicture(Window(), "window-480");
+    }
+
+    // Narrowed by 100 pixels on the 480 px page, the bar keeps that share of
+    // the room between the margins on the page's own width.
+    Key(Qt::Key_3, Qt::ControlModifier);
+    for (int i = 0; i < 10; ++i)
+        Key(Qt::Key_Left);
+    EXPECT_EQ(ObjectSize().width(), 340);
+    Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize().width(), 760); // 340 / 440 of 984
+    Key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(ObjectSize().width(), 340);
+    EXPECT_FALSE(Window().isWindowModified()) << "the object's size is not in the file";
 }
 
 TEST_F(DesignWindowTest, UndoAfterPropertiesRestoresTheExactBytesAndRedoReappliesThem) {

@@ -4,6 +4,7 @@
 #include "host/BarFile.h"
 #include "host/publish/PagePublisher.h"
 #include "tests/host/CliRun.h"
+#include "tests/host/PublishedCss.h"
 #include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
@@ -120,18 +121,6 @@ TEST_F(PagePublisher, IconsBringFontAwesomeWithItsFontsWhereTheTablePutsThem) {
     EXPECT_TRUE(fs::is_regular_file(Path("out/fontawesome-webfont.eot")));
 }
 
-// The pixel size of the first font-size declaration after `condition`.
-std::string FontSizeIn(const std::string& css, const std::string& condition) {
-    std::size_t block = css.find(condition + "\r\n{\r\n");
-    if (block == std::string::npos)
-        return "no block " + condition;
-    std::smatch match;
-    std::string rest = css.substr(block);
-    if (!std::regex_search(rest, match, std::regex("font-size: (\\d+)px;")))
-        return "no font size";
-    return match[1].str();
-}
-
 TEST_F(PagePublisher, EachHostBreakpointGetsTheBarsSizeForItInItsMediaCondition) {
     fs::path bar = SaveBar("sizes.lvx", [](CCorvidaExtension& b) {
         b.m_mapBreakpointData.SetAt(u"768", u"12");
@@ -145,6 +134,47 @@ TEST_F(PagePublisher, EachHostBreakpointGetsTheBarsSizeForItInItsMediaCondition)
     EXPECT_EQ(FontSizeIn(css, "@media (min-width: 481px) and (max-width: 768px)"), "16");
     EXPECT_EQ(FontSizeIn(css, "@media (max-width: 480px)"), "19");
     EXPECT_EQ(css.find("$ID$"), std::string::npos);
+}
+
+// Bars as the design window leaves them: the page's size under the bar's own
+// entry "-1", a narrower breakpoint inheriting the nearest wider size, and
+// bars saved before, with the size under the page width or with the stored
+// size of whichever breakpoint was current at the save.
+TEST_F(PagePublisher, ANarrowerBreakpointWithoutItsOwnSizeTakesTheNearestWiderOne) {
+    struct Case {
+        const char* what;
+        int storedSize;
+        std::vector<std::pair<const char16_t*, const char16_t*>> sizes;
+        std::string page, tablet, phone; // pixels in the three media blocks
+    };
+    const Case cases[] = {
+        {"768 has its own size, 480 inherits it", 8, {{u"768", u"12"}}, "11", "16", "16"},
+        {"saved while 768 was current", 12, {{u"768", u"12"}}, "11", "16", "16"},
+        {"only the page has a size", 14, {{u"-1", u"14"}}, "19", "19", "19"},
+        {"480 alone has its own", 8, {{u"480", u"14"}}, "11", "11", "19"},
+        {"the page's size under its width",
+         12,
+         {{u"1024", u"14"}, {u"768", u"12"}},
+         "19",
+         "16",
+         "16"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::path bar = SaveBar("sizes.lvx", [&test](CCorvidaExtension& b) {
+            for (const auto& [key, size] : test.sizes)
+                b.m_mapBreakpointData.SetAt(key, size);
+            b.m_nFontSize = test.storedSize;
+        });
+        PublishRequest request = Request(bar, "out");
+        request.breakpoints = {768, 480};
+        request.force = true;
+        PublishPage(Module(), request);
+        const std::string css = ReadWholeFile(Path("out/css/index.css"));
+        EXPECT_EQ(FontSizeIn(css, "@media (min-width: 769px)"), test.page);
+        EXPECT_EQ(FontSizeIn(css, "@media (min-width: 481px) and (max-width: 768px)"), test.tablet);
+        EXPECT_EQ(FontSizeIn(css, "@media (max-width: 480px)"), test.phone);
+    }
 }
 
 TEST_F(PagePublisher, TheMeasuredBarCentresTheMobileToggle) {
