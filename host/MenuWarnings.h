@@ -1,5 +1,5 @@
-// What a user would want to hear about a bar's menu before trusting its page:
-// settings that are stored but never show, named by the button or item.
+// The warnings `import` and `publish` give about a bar's menu: the checks'
+// findings that the page plainly gets wrong, as one line each.
 #pragma once
 
 #include "host/BarJson.h"
@@ -8,9 +8,7 @@
 #include <vector>
 
 // One line per finding, in menu order, for the bar's JSON form (as export
-// prints it):
-// - an icon name the icon table does not hold (such as "fa-phone": names are
-//   written without "fa-"), on a button or one of its items;
-// - a button whose own link or target is set although it does not have
-//   exactly one item: a button links through its single item.
+// prints it): an unknown icon, a button's own link or target that is not
+// used, a doubled scheme, a blank in a web address, an e-mail link without
+// an address, a local file that does not exist and an unknown special page.
 std::vector<std::string> MenuWarnings(const BarJson& bar);

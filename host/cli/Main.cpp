@@ -87,7 +87,7 @@ int main(int argc, char** argv) try {
 
     using AddVerb = void (*)(CLI::App&, VerbContext&);
     for (AddVerb add : {AddNewVerb, AddExportVerb, AddImportVerb, AddPublishVerb, AddPreviewVerb,
-                        AddTextVerb, AddPropertiesVerb, AddEditVerb})
+                        AddTextVerb, AddPropertiesVerb, AddEditVerb, AddCheckVerb})
         add(app, context);
 
     try {
@@ -108,7 +108,7 @@ int main(int argc, char** argv) try {
         std::cerr << "lumivex: " << OneLine(error.what()) << '\n';
         return kExitFailure;
     }
-    return 0;
+    return context.exitStatus;
 } catch (const std::exception& error) {
     std::cerr << "lumivex: " << error.what() << '\n';
     return kExitFailure;

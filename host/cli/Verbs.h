@@ -17,6 +17,9 @@ inline constexpr int kExitUsage = 2;
 struct VerbContext {
     // Loads the module on first use, so `--help` works without it.
     std::function<const LoadedModule&()> module;
+    // The status of a verb that did its work and has something to report by
+    // it, as check does when it has findings.
+    int exitStatus = 0;
 };
 
 // A check that an option is a whole number from `min` to `max`. Unlike
@@ -46,3 +49,4 @@ void AddPreviewVerb(CLI::App& app, VerbContext& context);
 void AddTextVerb(CLI::App& app, VerbContext& context);
 void AddPropertiesVerb(CLI::App& app, VerbContext& context);
 void AddEditVerb(CLI::App& app, VerbContext& context);
+void AddCheckVerb(CLI::App& app, VerbContext& context);

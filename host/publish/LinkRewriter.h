@@ -5,26 +5,36 @@
 
 #include "host/publish/SiteStructure.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CCorvidaExtension;
+
+// Whether a "smartlink://" link (any case) names a special page the host
+// turns into a link; any other one becomes "#".
+bool IsKnownSpecialPage(std::string_view link);
+
+// The path of a link that names a local file, which the bar copies: only a
+// link that starts with "file://" does, as the bar itself decides, since a
+// web address may hold the scheme in its query.
+std::optional<std::string> LinkedLocalFile(std::string_view link);
 
 class LinkRewriter {
 public:
     explicit LinkRewriter(const SiteStructure& site) : m_site(site) {}
 
-    // The link the published page uses for a stored link. Problems the page
-    // would show (a missing local file, an unknown special page) are added to
-    // `warnings` as one line each; the page is published regardless.
-    std::string Rewrite(std::string_view stored, std::vector<std::string>& warnings) const;
+    // The link the published page uses for a stored link. The problems the
+    // page would show (a missing local file, an unknown special page) are the
+    // bar checks' to warn about, named by their item; the page is published
+    // regardless.
+    std::string Rewrite(std::string_view stored) const;
 
     // Walks every link slot of the bar and writes back the links that change.
-    void RewriteAll(CCorvidaExtension& bar, std::vector<std::string>& warnings) const;
+    void RewriteAll(CCorvidaExtension& bar) const;
 
 private:
-    std::string SpecialPage(std::string_view name, std::vector<std::string>& warnings) const;
+    std::string SpecialPage(std::string_view name) const;
 
     const SiteStructure& m_site;
 };

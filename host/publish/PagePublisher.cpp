@@ -112,12 +112,12 @@ CheckedRequest CheckRequest(const LoadedModule& module, const PublishRequest& re
 
 // The object's context: its id, the site and the folder table, then its links.
 void HandOverContext(CCorvidaExtension& bar, const PublishRequest& request,
-                     const CheckedRequest& checked, std::vector<std::string>& warnings) {
+                     const CheckedRequest& checked) {
     bar.SetID(request.id);
     bar.SetSiteStructure(FromUtf8(checked.site.text));
     CStringArray folderTable = ToArray(checked.folders.Entries());
     bar.SetPublishFolders(folderTable);
-    LinkRewriter(checked.site.structure).RewriteAll(bar, warnings);
+    LinkRewriter(checked.site.structure).RewriteAll(bar);
 }
 
 // Markup, the stylesheet with one block per host breakpoint, head and ready script.
@@ -266,7 +266,7 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     // A page designer draws every object before it publishes it; drawing
     // measures the bar's height, which the mobile toggle's padding is made of.
     MeasureBarHeight(bar, request.pageWidth);
-    HandOverContext(bar, request, checked, result.warnings);
+    HandOverContext(bar, request, checked);
     BarTexts texts = CollectTexts(bar, request.pageWidth, checked.breakpoints);
     HostAssets assets =
         CollectHostFiles(bar, checked.folders, request.nodeModules, result.warnings);

@@ -222,7 +222,8 @@ TEST_F(PagePublisher, ALinkedFileThatIsMissingStillPublishesWithAWarning) {
     });
     CliResult result = RunCli("publish " + bar.string() + " " + Path("out").string());
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.err.find("lumivex: warning: linked file not found: /nowhere/price-list.pdf\n"),
+    EXPECT_NE(result.err.find("lumivex: warning: button 2 \"SERVICES\", item 1 \"Web Design\": "
+                              "linked file not found: /nowhere/price-list.pdf\n"),
               std::string::npos)
         << result.err;
     EXPECT_EQ(result.out, (Path("out") / "index.html").string() + "\n");

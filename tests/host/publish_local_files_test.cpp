@@ -44,7 +44,13 @@ TEST_F(PublishLocalFiles, AFileNamedInsideAnotherAddressStaysWhereItIs) {
 
     const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.err.empty()) << result.err; // no word of a linked file either
+    // No word of a linked file either; the address that starts with a blank
+    // is a web address with a space in it.
+    EXPECT_EQ(result.err,
+              "lumivex: warning: button 1 \"LINKS\", item 3 \"Link\": the web address \"" +
+                  links[2] +
+                  "\" holds a space, which a browser does not follow as written (a "
+                  "space is written %20)\n");
     EXPECT_EQ(FileNamesBelow("out").count("id_rsa"), 0u);
     const std::string html = ReadWholeFile(Path("out/index.html"));
     for (const std::string& link : links)

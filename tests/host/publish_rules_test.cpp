@@ -190,9 +190,10 @@ TEST(LinkRewriter, RewritesSpecialPagesAndLeavesOtherLinksAlone) {
         {"smartlink://previous", "./index.html"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> warnings;
-        EXPECT_EQ(rewriter.Rewrite(c.stored, warnings), c.published) << c.stored;
-        EXPECT_TRUE(warnings.empty()) << c.stored;
+        EXPECT_EQ(rewriter.Rewrite(c.stored), c.published) << c.stored;
+        if (std::string_view(c.stored).starts_with("smartlink://")) {
+            EXPECT_TRUE(IsKnownSpecialPage(c.stored)) << c.stored;
+        }
     }
 }
 
@@ -200,30 +201,20 @@ TEST(LinkRewriter, MissingNeighboursAndUnknownSpecialPagesLinkToTheTopOfThePage)
     SiteStructure site = SiteStructure::Parse(
         R"(<site><page name="only" url="./index.html" current_page="true"/></site>)");
     LinkRewriter rewriter(site);
-    std::vector<std::string> warnings;
     for (const char* link :
          {"smartlink://parent", "smartlink://child", "smartlink://next", "smartlink://previous"})
-        EXPECT_EQ(rewriter.Rewrite(link, warnings), "#") << link;
-    EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(rewriter.Rewrite("smartlink://sideways", warnings), "#");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("smartlink://sideways"), std::string::npos);
+        EXPECT_EQ(rewriter.Rewrite(link), "#") << link;
+    EXPECT_EQ(rewriter.Rewrite("smartlink://sideways"), "#");
+    EXPECT_FALSE(IsKnownSpecialPage("smartlink://sideways"));
+    EXPECT_TRUE(IsKnownSpecialPage("SmartLink://Print"));
 }
 
-TEST(LinkRewriter, WarnsAboutALinkedLocalFileThatDoesNotExist) {
+TEST(LinkRewriter, OnlyALinkThatStartsWithTheFileSchemeNamesALocalFile) {
+    EXPECT_EQ(LinkedLocalFile("file:///srv/brochure.pdf"), "/srv/brochure.pdf");
+    EXPECT_EQ(LinkedLocalFile("http://example.com/?next=file:///x"), std::nullopt);
     SiteStructure site = SiteStructure::Parse(SiteStructure::SinglePageText());
-    LinkRewriter rewriter(site);
-    auto existing = std::filesystem::temp_directory_path() / "lumivex-linked-file.pdf";
-    std::ofstream(existing) << "pdf";
-    std::vector<std::string> warnings;
-    std::string link = "file://" + existing.string();
-    EXPECT_EQ(rewriter.Rewrite(link, warnings), link);
-    EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(rewriter.Rewrite("file:///nowhere/brochure.pdf", warnings),
+    EXPECT_EQ(LinkRewriter(site).Rewrite("file:///nowhere/brochure.pdf"),
               "file:///nowhere/brochure.pdf");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "linked file not found: /nowhere/brochure.pdf");
-    std::filesystem::remove(existing);
 }
 
 } // namespace
