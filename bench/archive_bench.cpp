@@ -1,5 +1,6 @@
 // Storing and loading a large bar: 70,000 buttons of five items each, in
-// megabytes of archive bytes per second; and importing the JSON of a bar with
+// megabytes of archive bytes per second, beside a memcpy of the same bytes
+// in the same run (store and load each within 12 times of it); and importing the JSON of a bar with
 // a breakpoint map of 5,000 and of 50,000 entries, and loading a bar file
 // whose map holds as many keys in descending order: their time must grow with
 // the count and not with its square.
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
@@ -76,6 +79,22 @@ void BM_LoadLargeBar(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
     state.counters["archive_MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
+
+// The floor both are measured against: copying the archive's bytes into a
+// new buffer, which is what storing them amounts to without any encoding.
+void BM_CopyLargeBarBytes(benchmark::State& state) {
+    CCorvidaExtension source;
+    FillLargeBar(source);
+    const std::vector<std::uint8_t> bytes = StoredBytes(source);
+    for (auto _ : state) {
+        std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[bytes.size()]);
+        std::memcpy(copy.get(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+    state.counters["archive_MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
 } // namespace
 
 // What import does with a JSON text: parse it, turn it into archive bytes over
@@ -129,6 +148,7 @@ void BM_LoadReversedBreakpointMap(benchmark::State& state) {
 
 BENCHMARK(BM_StoreLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLargeBar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyLargeBarBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportBreakpointMap)
     ->Arg(5000)
     ->Arg(50000)

@@ -1,6 +1,7 @@
 #include "host/publish/TextUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 char LowerAscii(char c) {
@@ -15,9 +16,21 @@ bool SameLetter(char a, char b) {
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty())
         return;
-    for (std::size_t pos = text.find(from); pos != std::string::npos;
-         pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
+    std::size_t pos = text.find(from);
+    if (pos == std::string::npos)
+        return;
+    // Into a new text, in one pass: replacing in place moves the rest of the
+    // text for every occurrence, which a stylesheet of thousands of
+    // breakpoints makes quadratic.
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t copied = 0;
+    for (; pos != std::string::npos; pos = text.find(from, copied)) {
+        replaced.append(text, copied, pos - copied).append(to);
+        copied = pos + from.size();
+    }
+    replaced.append(text, copied);
+    text = std::move(replaced);
 }
 
 std::string AsciiLower(std::string_view text) {

@@ -13,6 +13,9 @@ TEST(TextUtilities, ReplaceAllReplacesEachOccurrenceOnce) {
         {"$ID$ and $ID$", "$ID$", "Lumivex1", "Lumivex1 and Lumivex1"},
         {"$ID$", "$ID$", "[$ID$]", "[$ID$]"}, // the replacement holds the pattern
         {"aaa", "a", "aa", "aaaaaa"},
+        {"$ID$$ID$.x $ID", "$ID$", "Lumivex12",
+         "Lumivex12Lumivex12.x $ID"}, // side by side, cut off
+        {"$ID$", "$ID$", "", ""},
         {"no match", "$ID$", "x", "no match"},
         {"keep", "", "x", "keep"}, // an empty pattern changes nothing
     };

@@ -1,0 +1,136 @@
+// The whole publish of one page, as `lumivex publish` does it through the
+// module: a bar of 1,000 and of 10,000 buttons, and the default bar with
+// 5,000, 10,000 and 20,000 host breakpoints. Both must take time in
+// proportion to their size, not to its square.
+//
+// The page goes to a folder in /dev/shm where there is one, so that the
+// figures show the publish and not the disk's waits; each iteration publishes
+// again into the same folder, as a designer does.
+#include "core/CorvidaExtension.h"
+#include "host/ModuleLoader.h"
+#include "host/publish/HostBreakpoints.h"
+#include "host/publish/NodeModules.h"
+#include "host/publish/PagePublisher.h"
+#include "platform/CArchive.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const LoadedModule& Module() {
+    static const LoadedModule module(LUMIVEX_MODULE_PATH);
+    return module;
+}
+
+// A folder of its own for each benchmark, removed when it ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::error_code error;
+        const fs::path shm = "/dev/shm";
+        const fs::path base = fs::is_directory(shm, error) ? shm : fs::temp_directory_path();
+        m_path = base / ("lumivex-publish-bench-" + std::to_string(getpid()));
+        fs::remove_all(m_path, error);
+        fs::create_directories(m_path);
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        fs::remove_all(m_path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& Path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+CMenuItem Entry(const char16_t* text, const char16_t* url, const char16_t* icon = u"") {
+    CMenuItem item;
+    item.m_strText = text;
+    item.m_strURL = url;
+    item.m_strIcon = icon;
+    return item;
+}
+
+// The markup benchmark's mix: drop-down lists with a divider, an icon, a page
+// of the site and a mail link; single links with a target; buttons without a
+// link. Four slots per button on average.
+std::vector<std::uint8_t> BarOfButtons(int count) {
+    CCorvidaExtension bar;
+    bar.m_aButtons.RemoveAll();
+    for (int i = 0; i < count; ++i) {
+        CMenuItem button = Entry(u"BUTTON & MORE", u"");
+        switch (i % 3) {
+        case 0:
+            button.m_strIcon = u"bars";
+            button.m_aItems.Add(Entry(u"Products", u"./products.html#new", u"star"));
+            button.m_aItems.Add(Entry(u"---", u""));
+            button.m_aItems.Add(Entry(u"Price list", u"./prices.html"));
+            button.m_aItems.Add(Entry(u"Contact", u"mailto:sales@example.com"));
+            break;
+        case 1: {
+            CMenuItem link = Entry(u"News", u"http://www.example.com/news/");
+            link.m_strTarget = u"_blank";
+            button.m_aItems.Add(link);
+            break;
+        }
+        default:
+            button.m_bActive = 1;
+            break;
+        }
+        bar.m_aButtons.Add(std::move(button));
+    }
+    CArchive ar;
+    bar.Serialize(ar);
+    return ar.GetStoredBytes();
+}
+
+void Publish(benchmark::State& state, PublishRequest& request) {
+    ScratchFolder folder;
+    request.outDir = folder.Path() / "site";
+    request.nodeModules = NodeModulesFolder();
+    for (auto _ : state) {
+        PublishResult result = PublishPage(Module(), request);
+        benchmark::DoNotOptimize(result.page);
+    }
+    state.SetItemsProcessed(state.range(0) * state.iterations());
+}
+
+void BM_PublishButtons(benchmark::State& state) {
+    PublishRequest request;
+    request.barBytes = BarOfButtons(static_cast<int>(state.range(0)));
+    Publish(state, request);
+}
+BENCHMARK(BM_PublishButtons)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Breakpoints 1 to N px under a page wide enough for all of them.
+void BM_PublishBreakpoints(benchmark::State& state) {
+    PublishRequest request;
+    request.pageWidth = kMaxPageWidth;
+    request.breakpoints.resize(static_cast<std::size_t>(state.range(0)));
+    std::iota(request.breakpoints.begin(), request.breakpoints.end(), 1);
+    Publish(state, request);
+}
+BENCHMARK(BM_PublishBreakpoints)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+} // namespace
+
+int main(int argc, char** argv) {
+    // Drawing measures the bar's height; off-screen unless a display is asked for.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
