@@ -1,5 +1,6 @@
 #include "editor/CStylePage.h"
 
+#include "core/ContrastRatio.h"
 #include "editor/HelpFile.h"
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
@@ -16,6 +17,31 @@ const NotificationEntry<CStylePage> kNotifications[] = {
     OnCommandEntry(IDC_STYLE_FONT, CBN_SELCHANGE, &CStylePage::OnSelChangeFont),
     OnCommandEntry(IDC_STYLE_SIZE, CBN_SELCHANGE, &CStylePage::OnSelChangeSize),
 };
+
+// The colour pairs the page shows a contrast ratio for, by their pickers: the
+// main menu's text, hover and active buttons (the phone header's title is the
+// first pair again) and the drop-down's text and hover.
+struct ContrastPickers {
+    int text;
+    int background;
+    const char16_t* name;
+};
+constexpr ContrastPickers kContrastPickers[] = {
+    {149, 153, u"Text contrast"},
+    {151, 150, u"Text hover contrast"},
+    {162, 160, u"Text active contrast"},
+    {152, 155, u"Drop-down text contrast"},
+    {157, 158, u"Drop-down text hover contrast"},
+};
+static_assert(std::size(kContrastPickers) ==
+              std::tuple_size_v<decltype(CStylePage::m_contrastMarks)>);
+
+// Between a mark and its picker, in pixels at 96 dots per inch.
+constexpr int kMarkGap = 2;
+
+CString Utf16(const std::string& text) {
+    return CString(std::u16string(text.begin(), text.end()));
+}
 
 CString Decimal(int value) {
     const std::string text = std::to_string(value);
@@ -93,7 +119,60 @@ BOOL CStylePage::OnInitDialog() {
         if (pickers[i].offersTransparent)
             m_pickers[i].SetDefaultText(u"transparent");
     }
+
+    for (size_t i = 0; i < m_contrastMarks.size(); ++i) {
+        m_contrastMarks[i].Create(u"", WS_CHILD | WS_VISIBLE | SS_RIGHT, RECT{}, this);
+        m_contrastMarks[i].SetAccessibleName(kContrastPickers[i].name);
+    }
+    ShowContrast();
     return 1;
+}
+
+LRESULT CStylePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The picker holds its new colour (or its old one again) before it tells.
+    if (message == WM_COLOR_SELENDOK || message == WM_COLOR_SELENDCANCEL)
+        ShowContrast();
+    return CPropertyPage::WindowProc(message, wParam, lParam);
+}
+
+CColorPicker* CStylePage::Picker(int id) {
+    const auto pickers = StyleColorPickers();
+    for (size_t i = 0; i < pickers.size(); ++i) {
+        if (pickers[i].id == id)
+            return &m_pickers[i];
+    }
+    return nullptr;
+}
+
+void CStylePage::ShowContrast() {
+    // "4.8:1", or with a warning sign before "3.6:1"; screen readers hear "contrast
+    // 3.6 to 1, below 4.5" from the mark and from the text colour's picker.
+    for (size_t i = 0; i < m_contrastMarks.size(); ++i) {
+        CStatic& mark = m_contrastMarks[i];
+        CColorPicker* text = Picker(kContrastPickers[i].text);
+        const CColorPicker* background = Picker(kContrastPickers[i].background);
+        if (!mark.HasWindow() || !text || !background || !text->HasWindow())
+            continue;
+        const double ratio = ContrastRatio(text->GetColor(), background->GetColor());
+        const std::string shown = FormatContrastRatio(ratio);
+        const bool low = ratio < kMinimumContrast;
+        mark.SetWindowText((low ? CString(u"\u26A0") : CString()) + Utf16(shown + ":1"));
+        const CString description =
+            Utf16("contrast " + shown + " to 1" +
+                  (low ? ", below " + FormatContrastRatio(kMinimumContrast) : std::string()));
+        mark.SetAccessibleDescription(description);
+        text->SetAccessibleDescription(description);
+
+        // Right beside the text colour's picker, in the room before it that
+        // its caption leaves.
+        RECT picker;
+        text->GetWindowRect(&picker);
+        ScreenToClient(&picker);
+        const SIZE needed = mark.GetIdealSize();
+        const int gap = kMarkGap * GetDpi() / 96;
+        mark.MoveWindow(picker.left - gap - needed.cx, picker.top, needed.cx,
+                        picker.bottom - picker.top);
+    }
 }
 
 void CStylePage::OnSelChangeFont() {

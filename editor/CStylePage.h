@@ -12,6 +12,7 @@
 #include "platform/CObject.h"
 #include "platform/CPropertyPage.h"
 #include "platform/CSpinButtonCtrl.h"
+#include "platform/CStatic.h"
 
 #include <array>
 
@@ -34,7 +35,17 @@ public:
     CComboBox m_cbSize;
     std::array<CColorPicker, 15> m_pickers;
     std::array<CSpinButtonCtrl, 14> m_spins;
+    // Beside each text colour that is read on a background: the pair's
+    // contrast ratio, marked when it is below the minimum.
+    std::array<CStatic, 5> m_contrastMarks;
+
+    // A picker's colour changed: its pair's mark follows.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
+
+private:
+    CColorPicker* Picker(int id);
+    void ShowContrast();
 };

@@ -633,6 +633,27 @@ CString CWnd::GetAccessibleName() const {
                                   static_cast<size_t>(name.size())));
 }
 
+void CWnd::SetAccessibleDescription(const CString& description) {
+    if (!m_widget)
+        return;
+    const QString text = QString::fromUtf16(description.GetString(), description.GetLength());
+    if (m_widget->accessibleDescription() == text)
+        return;
+    m_widget->setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+CString CWnd::GetAccessibleDescription() const {
+    if (!m_widget)
+        return {};
+    const QString description = m_widget->accessibleDescription();
+    return CString(std::u16string(reinterpret_cast<const char16_t*>(description.utf16()),
+                                  static_cast<size_t>(description.size())));
+}
+
 void InstallAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(ValuedAccessibleFactory);

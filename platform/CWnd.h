@@ -140,6 +140,9 @@ public:
     CString GetAccessibleName() const;
     void SetAccessibleValue(const CString& value);
     CString GetAccessibleValue() const;
+    // What a screen reader says about the window after its name and value.
+    void SetAccessibleDescription(const CString& description);
+    CString GetAccessibleDescription() const;
     void SetToolTipText(const CString& text);
     // The window's icon in its caption (small) or task switcher (big); the
     // window keeps its own copy. Returns null: the icon set before is not kept.

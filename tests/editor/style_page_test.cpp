@@ -7,6 +7,7 @@
 #include "core/NamedValues.h"
 #include "editor/CColorPopup.h"
 #include "editor/CStylePage.h"
+#include "editor/NamedColors.h"
 #include "platform/CEdit.h"
 #include "platform/CPropertySheet.h"
 #include "platform/MessageBox.h"
@@ -15,6 +16,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -261,6 +264,126 @@ TEST(StylePage, EveryLabelledControlIsNamedByItsLabel) {
             ++named;
         }
         EXPECT_EQ(named, 38) << "every label of the page names its control";
+    });
+}
+
+// Picks `colour` in the picker `id` as a user does: a click opens the popup,
+// the pointer goes to the colour's cell and clicks it.
+void PickColour(CStylePage& page, int id, COLORREF colour) {
+    QTest::mouseClick(WidgetOf(page, id), Qt::LeftButton);
+    CColorPopup* popup = static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup();
+    ASSERT_NE(popup, nullptr) << id;
+    const int cell = FindNamedColor(colour);
+    ASSERT_GE(cell, 0);
+    const RECT rect = popup->GetGeometry().CellRect(cell);
+    const QPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    QWidget* window = popup->Widget();
+    QMouseEvent move(QEvent::MouseMove, centre, window->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup(), nullptr);
+}
+
+struct ContrastShown {
+    std::u16string text;
+    std::u16string description;
+};
+
+// The mark beside the text colour `pair` (0 the main text, 3 the drop-down's).
+ContrastShown ContrastOf(CStylePage& page, int pair, int textPicker) {
+    CStatic& mark = page.m_contrastMarks[static_cast<size_t>(pair)];
+    // The text picker carries the same description, for a reader that tabs.
+    EXPECT_EQ(page.GetDlgItem(textPicker)->GetAccessibleDescription(),
+              mark.GetAccessibleDescription());
+    return {std::u16string(mark.GetWindowText().view()),
+            std::u16string(mark.GetAccessibleDescription().view())};
+}
+
+TEST(StylePage, TheContrastBesideEachPairFollowsTheColoursPicked) {
+    constexpr int kText = 149;
+    constexpr int kBackground = 153;
+    constexpr int kSubText = 152;
+    constexpr int kSubBackground = 155;
+    PageRun run;
+    run.Run([&](CStylePage& page) {
+        // White on the default blue is below the minimum; the drop-down's
+        // dark grey on white is well above it.
+        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"\u26A04.3:1");
+        EXPECT_EQ(ContrastOf(page, 0, kText).description, u"contrast 4.3 to 1, below 4.5");
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"9.5:1");
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).description, u"contrast 9.5 to 1");
+        SaveTestPicture(page.Widget()->grab().toImage(), "style-page-contrast");
+
+        PickColour(page, kBackground, 0x00800000); // navy
+        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"16.0:1");
+        EXPECT_EQ(ContrastOf(page, 0, kText).description, u"contrast 16.0 to 1");
+        PickColour(page, kText, 0x00000000); // black on navy
+        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"\u26A01.3:1");
+        // Transparent shows the page's white.
+        QTest::mouseClick(WidgetOf(page, kSubBackground), Qt::LeftButton);
+        CColorPopup* popup =
+            static_cast<CColorPicker*>(page.GetDlgItem(kSubBackground))->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup->Widget(), Qt::Key_Left); // the default box: transparent
+        QTest::keyClick(popup->Widget(), Qt::Key_Return);
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"9.5:1");
+        PickColour(page, kSubText, 0x00FFFFFF); // white on the page's white
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"\u26A01.0:1");
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).description, u"contrast 1.0 to 1, below 4.5");
+        // Escape leaves the colour, and the ratio, as they were.
+        QTest::mouseClick(WidgetOf(page, kSubText), Qt::LeftButton);
+        popup = static_cast<CColorPicker*>(page.GetDlgItem(kSubText))->GetPopup();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup->Widget(), Qt::Key_Right);
+        QTest::keyClick(popup->Widget(), Qt::Key_Escape);
+        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"\u26A01.0:1");
+    });
+    ASSERT_TRUE(run.exchanged);
+    EXPECT_EQ(run.page->m_crBackground, 0x00800000u);
+    EXPECT_EQ(run.page->m_crSubBackground, kTransparentColor);
+}
+
+// The visible text of a label, in its parent's coordinates.
+QRect InkOf(const QLabel& label) {
+    const QRect box = label.geometry();
+    const int width = label.fontMetrics().horizontalAdvance(label.text());
+    const int left = label.alignment() & Qt::AlignRight ? box.right() - width : box.left();
+    return QRect(left, box.top(), width, box.height());
+}
+
+TEST(StylePage, EachContrastMarkFitsBesideItsPickerWithoutCoveringAnything) {
+    PageRun run;
+    run.Run([](CStylePage& page) {
+        // The widest text a mark shows, and the narrowest.
+        for (const COLORREF background : {COLORREF{0x00000000}, COLORREF{0x00FFFFFF}}) {
+            for (const int id : {153, 150, 160, 155, 158})
+                PickColour(page, id, background);
+            for (CStatic& mark : page.m_contrastMarks) {
+                const auto* label = qobject_cast<const QLabel*>(mark.Widget());
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(label->isVisible());
+                // Not clipped: the whole text fits its box.
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+                EXPECT_TRUE(page.Widget()->rect().contains(label->geometry()));
+                const QRect ink = InkOf(*label);
+                for (QWidget* other : page.Widget()->findChildren<QWidget*>()) {
+                    if (other == label || !other->isVisible() ||
+                        other->parentWidget() != label->parentWidget())
+                        continue;
+                    if (qobject_cast<QGroupBox*>(other))
+                        continue; // the marks stand inside their group
+                    const auto* caption = qobject_cast<const QLabel*>(other);
+                    const QRect taken = caption ? InkOf(*caption) : other->geometry();
+                    // A caption keeps some room before the mark.
+                    EXPECT_FALSE(taken.intersects(label->geometry().adjusted(-3, 0, 0, 0)))
+                        << label->text().toStdString() << " covers "
+                        << (caption ? caption->text().toStdString() : "a control");
+                    EXPECT_FALSE(taken.intersects(ink));
+                }
+            }
+        }
+        SaveTestPicture(page.Widget()->grab().toImage(), "style-page-contrast-black");
     });
 }
 
