@@ -28,6 +28,7 @@ constexpr int kValueCombo = 5018;
 const NotificationEntry<CMenuItemDialog> CMenuItemDialog::kNotifications[] = {
     OnCommandEntry(kTextEdit, EN_CHANGE, &CMenuItemDialog::OnChangeText),
     OnCommandEntry(kKindList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeKind),
+    OnCommandEntry(kKindList, CBN_SELENDOK, &CMenuItemDialog::OnKindChosen),
     OnCommandEntry(kTargetList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeTarget),
     OnCommandEntry(kBookmarkList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeBookmark),
     OnCommandEntry(kSpecialPageList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeSpecialPage),
@@ -174,6 +175,12 @@ void CMenuItemDialog::OnChangeKind() {
     ChangeKind(m_nLinkKind);
     UpdateData(0);
     ShowControls();
+}
+
+void CMenuItemDialog::OnKindChosen() {
+    // Taken from the opened list: the kind's field is where the user goes
+    // next. A closed list stepped with the arrows keeps the focus, so that
+    // the next arrow steps on.
     MoveFocus();
 }
 

@@ -32,6 +32,7 @@ protected:
 private:
     void OnChangeText();
     void OnChangeKind();
+    void OnKindChosen();
     void OnChangeTarget();
     void OnChangeBookmark();
     void OnChangeSpecialPage();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -82,6 +83,43 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
 
 ComboWidget::ComboWidget(QWidget* parent) : Hooked<QComboBox>(parent) {
     setItemDelegate(new OwnerDrawDelegate(this));
+    // Qt reports a choice after the list has closed and the selection has
+    // moved, so the selection before it is the one kept when it began.
+    connect(this, &QComboBox::activated, this, &ComboWidget::EndChoice);
+}
+
+void ComboWidget::BeginChoice(bool fromList) {
+    m_indexBeforeChoice = currentIndex();
+    m_bChoosingFromList = fromList;
+}
+
+void ComboWidget::EndChoice(int index) {
+    const bool changed = index != m_indexBeforeChoice;
+    const bool fromList = m_bChoosingFromList;
+    m_indexBeforeChoice = index;
+    m_bChoosingFromList = false;
+    // The first notification may close the dialog and this box with it.
+    const QPointer<ComboWidget> alive(this);
+    if (changed)
+        NotifyCommand(this, CBN_SELCHANGE);
+    if (alive && fromList)
+        NotifyCommand(this, CBN_SELENDOK);
+}
+
+void ComboWidget::showPopup() {
+    BeginChoice(true);
+    Hooked<QComboBox>::showPopup();
+}
+
+void ComboWidget::keyPressEvent(QKeyEvent* event) {
+    // Alt+Down and F4 open the list, which begins its own choice.
+    BeginChoice(false);
+    Hooked<QComboBox>::keyPressEvent(event);
+}
+
+void ComboWidget::wheelEvent(QWheelEvent* event) {
+    BeginChoice(false);
+    Hooked<QComboBox>::wheelEvent(event);
 }
 
 QSize ComboWidget::sizeHint() const {

@@ -43,7 +43,11 @@ protected:
 };
 
 // A combo box whose owner-drawn form asks its object to draw the entries and
-// the selection field.
+// the selection field. It tells its dialog of a user's choice as the platform
+// does: CBN_SELCHANGE only when the selection really changed (Qt reports a
+// pick of the entry already chosen as well), then CBN_SELENDOK when the
+// entry was taken from the opened list, by a click or Enter, and not when
+// the closed list was stepped with the keys or the wheel.
 class ComboWidget : public Hooked<QComboBox> {
 public:
     explicit ComboWidget(QWidget* parent);
@@ -51,9 +55,20 @@ public:
     int fieldHeight = 0; // the selection field's height, 0 for the style's own
 
     QSize sizeHint() const override;
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // The user's choice begins: the selection as it stands before it.
+    void BeginChoice(bool fromList);
+    void EndChoice(int index);
+
+    int m_indexBeforeChoice = -1;
+    bool m_bChoosingFromList = false;
 };
 
 class OwnerDrawDelegate : public QStyledItemDelegate {

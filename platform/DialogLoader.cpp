@@ -97,8 +97,6 @@ QWidget* MakeComboBox(QWidget* parent, const DialogControl& control) {
     for (std::u16string_view entry : control.entries)
         combo->addItem(ToQString(entry));
     combo->setCurrentIndex(-1);
-    QObject::connect(combo, &QComboBox::activated, combo,
-                     [combo] { NotifyCommand(combo, CBN_SELCHANGE); });
     if (QLineEdit* edit = combo->lineEdit())
         QObject::connect(edit, &QLineEdit::textEdited, combo,
                          [combo] { NotifyCommand(combo, CBN_EDITCHANGE); });

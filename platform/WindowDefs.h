@@ -107,9 +107,11 @@ inline constexpr UINT EN_KILLFOCUS = 0x200;
 inline constexpr UINT EN_CHANGE = 0x300;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT CBN_DBLCLK = 2;
+inline constexpr UINT CBN_SETFOCUS = 3;
 inline constexpr UINT CBN_EDITCHANGE = 5;
 inline constexpr UINT CBN_DROPDOWN = 7;
 inline constexpr UINT CBN_CLOSEUP = 8;
+inline constexpr UINT CBN_SELENDOK = 9;
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT LBN_DBLCLK = 2;
 

@@ -43,10 +43,15 @@ inline void ChooseWithMouse(QComboBox& combo, int index) {
     ASSERT_TRUE(entry.isValid()) << "the list has no entry " << index;
     list->scrollTo(entry);
     const QPoint centre = list->visualRect(entry).center();
-    QTest::mouseMove(list->viewport(), centre);
-    // The list takes a release that follows its opening closely for the end
-    // of the press that opened it, and ignores it.
+    // The list ignores a release near the click that opened it until the
+    // pointer has moved away, and one that follows the opening closely: the
+    // hand goes across the list to the entry, in its own time.
+    const QRect area = list->viewport()->rect();
+    const bool nearerTheTop = (centre - area.topLeft()).manhattanLength() <
+                              (area.bottomRight() - centre).manhattanLength();
+    QTest::mouseMove(list->viewport(), nearerTheTop ? area.bottomRight() : area.topLeft());
     QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QTest::mouseMove(list->viewport(), centre);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     EXPECT_FALSE(list->isVisible()) << "the click left the list open";
 }

@@ -155,7 +155,8 @@ TEST_F(MenuItemDialogTest, EachKindProducesItsLinkAndShowsItsFields) {
     };
     const Case cases[] = {
         {0, "link-dialog-web", u"&URL:", kUrl, u"http://"},
-        {2, "link-dialog-email", u"T&o:", kUrl, u"mailto:"},
+        // The item's own kind chosen again keeps its address.
+        {2, "link-dialog-email", u"T&o:", kUrl, u"mailto:me@a.example"},
         {3, "link-dialog-file", u"Filename:", kFile, u"file://"},
         {4, "link-dialog-special", u"Type:", kSpecial, u"smartlink://parent"},
         {1, "link-dialog-page-chosen", u"&Page:", kPage, u""},
@@ -174,6 +175,70 @@ TEST_F(MenuItemDialogTest, EachKindProducesItsLinkAndShowsItsFields) {
         });
         EXPECT_EQ(dialog.m_strURL, CString(c.stored)) << c.picture;
     }
+}
+
+TEST_F(MenuItemDialogTest, ChoosingTheKindOrTargetAlreadyChosenKeepsTheLink) {
+    struct Case {
+        const char16_t* url;
+        const char16_t* target;
+        int list; // the list whose chosen entry is chosen again
+    };
+    const Case cases[] = {
+        {u"http://example.org/shop", u"", kKind},
+        {u"mailto:me@a.example", u"", kKind},
+        {u"./products/lamps.html#prices", u"_blank", kKind},
+        {u"file:///srv/price list.pdf", u"", kKind},
+        {u"http://example.org/shop", u"sidebar", kTarget},
+    };
+    using Chooser = void (*)(CDialog&, int, int);
+    const std::pair<const char*, Chooser> choosers[] = {{"keys", &Choose},
+                                                        {"mouse", &ChooseWithMouse}};
+    for (const Case& c : cases) {
+        for (const auto& [by, choose] : choosers) {
+            const std::string what = ToUtf8(c.url) + " " + ToUtf8(c.target) + " by " + by;
+            SCOPED_TRACE(what);
+            CMenuItemDialog dialog;
+            Run(dialog, c.url, c.target, [&](CDialog& shown) {
+                choose(shown, c.list, Combo(shown, c.list).GetCurSel());
+                Click(shown, IDOK);
+            });
+            EXPECT_EQ(dialog.m_strURL, CString(c.url)) << what;
+            EXPECT_EQ(dialog.m_strTarget, CString(c.target)) << what;
+        }
+    }
+}
+
+TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) {
+    CMenuItemDialog dialog;
+    Run(dialog, u"http://a.example", u"", [](CDialog& shown) {
+        QWidget* kinds = Control(shown, kKind);
+        // Down to the page kind, on to e-mail and back up: each step changes
+        // the kind, and the next arrow reaches the list again.
+        const std::pair<int, const char16_t*> steps[] = {
+            {1, u"&Page:"}, {1, u"T&o:"}, {-1, u"&Page:"}};
+        int expected = 0;
+        for (const auto& [step, label] : steps) {
+            Step(shown, kKind, step);
+            expected += step;
+            EXPECT_EQ(Combo(shown, kKind).GetCurSel(), expected);
+            EXPECT_EQ(Text(shown, kUrlLabel), CString(label));
+            EXPECT_EQ(QApplication::focusWidget(), kinds) << "after the step to " << expected;
+        }
+        EXPECT_EQ(Combo(shown, kBookmark).GetCurSel(), 0) << "no bookmark was chosen";
+        QTest::keyClick(kinds, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.m_strURL, CString()) << "no page was chosen";
+
+    // Taken from the opened list, by keys or by mouse, the kind sends the
+    // focus to its field.
+    CMenuItemDialog opened;
+    Run(opened, u"http://a.example", u"", [](CDialog& shown) {
+        Choose(shown, kKind, 1);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kSelect));
+        ChooseWithMouse(shown, kKind, 2);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kUrl));
+        Click(shown, IDCANCEL);
+    });
 }
 
 TEST_F(MenuItemDialogTest, TheFieldsLabelFitsTheCaptionOfEveryKindAtEachResolution) {

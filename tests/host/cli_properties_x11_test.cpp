@@ -61,14 +61,28 @@ TEST_F(CliPropertiesX11Test, AddingAButtonWithAnEMailItemByKeyboardSavesItAndThe
     ASSERT_TRUE(server.Running());
     // Alt+A on the page opens the button editor with its caption selected; its
     // Alt+A opens the link dialog with the item text selected; Alt+L and Down
-    // turn the link into an e-mail address and put the focus at its field;
-    // Enter is OK in each window in turn.
-    const CliResult result = RunWithSteps(
-        server, {"key alt+a", "window ^Add Button$", "key ctrl+a", "type --delay 40 CONTACT",
-                 "key alt+a", "window ^Add Menu Item$", "key ctrl+a", "type --delay 40 Mail",
-                 "key alt+l", "key Down", "key End", "type --delay 40 team@a.example", "key Return",
-                 "closed ^Add Menu Item$", "window ^Add Button$", "key Return",
-                 "closed ^Add Button$", "window ^Lumivex$", "key Return"});
+    // step the closed "Link To:" list to the e-mail kind, the focus staying on
+    // it; Tab reaches the address field; Enter is OK in each window in turn.
+    const CliResult result = RunWithSteps(server, {"key alt+a",
+                                                   "window ^Add Button$",
+                                                   "key ctrl+a",
+                                                   "type --delay 40 CONTACT",
+                                                   "key alt+a",
+                                                   "window ^Add Menu Item$",
+                                                   "key ctrl+a",
+                                                   "type --delay 40 Mail",
+                                                   "key alt+l",
+                                                   "key Down",
+                                                   "key Tab",
+                                                   "key End",
+                                                   "type --delay 40 team@a.example",
+                                                   "key Return",
+                                                   "closed ^Add Menu Item$",
+                                                   "window ^Add Button$",
+                                                   "key Return",
+                                                   "closed ^Add Button$",
+                                                   "window ^Lumivex$",
+                                                   "key Return"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "saved " + bar.string() + "\n") << result.err;
     const CliResult json = RunCli("export " + Quoted(bar));
