@@ -48,6 +48,8 @@ void CButtonDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CButtonDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (!m_bAddMode)
+        SetWindowText(u"Edit Button");
     m_listItems.InsertColumn(0, u"Text", LVCFMT_LEFT);
     m_listItems.InsertColumn(1, u"URL", LVCFMT_LEFT);
     m_rows.Load(m_aItems);
@@ -106,6 +108,7 @@ void CButtonDialog::OnAdd() {
         m_rows.Append(dialog.m_strText, dialog.m_strURL, dialog.m_strTarget, dialog.m_strIcon);
     m_listItems.InsertItem(row, dialog.m_strText);
     ShowRow(row);
+    AutoSizeColumns();
 }
 
 void CButtonDialog::OnEdit() {
@@ -125,6 +128,7 @@ void CButtonDialog::OnEdit() {
         return;
     m_rows.EditSelected(dialog.m_strText, dialog.m_strURL, dialog.m_strTarget, dialog.m_strIcon);
     ShowRow(row);
+    AutoSizeColumns();
 }
 
 void CButtonDialog::OnDblClkItems(NMHDR*, LRESULT*) {

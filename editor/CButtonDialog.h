@@ -15,6 +15,8 @@ class CButtonDialog : public CDialog {
 public:
     explicit CButtonDialog(CWnd* parent = nullptr);
 
+    // 1: "Add Button"; 0: "Edit Button".
+    int m_bAddMode = 1;
     CSiteTree* m_pSiteTree = nullptr;
     CString m_strIcon;
     CString m_strText;
@@ -43,7 +45,9 @@ private:
     void OnMoveDown();
     void OnChangeIcon();
 
-    // Each column as wide as its widest text or its heading, once.
+    // Each column as wide as its widest text or its heading, the last one
+    // also filling what is left of the list's width; again after every Add
+    // and Edit, so that new texts read whole.
     void AutoSizeColumns();
     void ShowRow(int row);
     // Takes the list's selected row into the rows' selection.

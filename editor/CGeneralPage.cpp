@@ -88,6 +88,7 @@ void CGeneralPage::OnEdit() {
         return;
     CMenuItem& button = m_aButtons[selected];
     CButtonDialog dialog(this);
+    dialog.m_bAddMode = 0;
     dialog.m_pSiteTree = m_pSiteTree;
     dialog.m_strText = button.m_strText;
     dialog.m_strIcon = button.m_strIcon;

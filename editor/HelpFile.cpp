@@ -3,12 +3,21 @@
 #include "platform/ModuleFile.h"
 #include "platform/ShellOpen.h"
 
+namespace {
+constexpr const char16_t* kModuleExtensions[] = {u".cvx64", u".cvx", u".ucvx"};
+} // namespace
+
 CString HelpFilePathFor(const CString& modulePath) {
-    CString path = modulePath;
-    path.Replace(u".cvx64", u".pdf");
-    path.Replace(u".cvx", u".pdf");
-    path.Replace(u".ucvx", u".pdf");
-    return path;
+    const int nameStart = modulePath.ReverseFind(u'/') + 1;
+    const int dot = modulePath.ReverseFind(u'.');
+    if (dot < nameStart)
+        return modulePath;
+    const CString extension = modulePath.Mid(dot);
+    for (const char16_t* known : kModuleExtensions) {
+        if (extension == CString(known))
+            return modulePath.Left(dot) + CString(u".pdf");
+    }
+    return modulePath;
 }
 
 void OpenHelpFile() {

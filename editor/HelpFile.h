@@ -3,8 +3,9 @@
 
 #include "platform/CString.h"
 
-// The module's path with every ".cvx64", then every ".cvx", then every
-// ".ucvx" replaced by ".pdf", in that order, anywhere in the path.
+// The module's path with the extension of its file name, ".cvx64", ".cvx"
+// or ".ucvx", replaced by ".pdf"; the folders keep their names, whatever
+// they are called. Any other path is returned as it is.
 CString HelpFilePathFor(const CString& modulePath);
 
 // Opens the manual with the shell's open verb; the sheet stays open whatever

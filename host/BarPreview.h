@@ -14,7 +14,10 @@ public:
 
 // Makes drawing possible in this process: a GUI application (off-screen when
 // there is no display) with the Font Awesome web font of the installed npm
-// package ($LUMIVEX_NODE_MODULES when set) registered. Safe to call often.
+// package ($LUMIVEX_NODE_MODULES when set) registered. Every verb whose
+// process the module draws in calls it: the bar's drawing and the icon
+// pickers of the property editor take their glyphs from that font. Safe to
+// call often.
 void PrepareBarDrawing();
 
 // Draws the bar `width` pixels wide on a scratch surface. Drawing is how the

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -51,6 +52,21 @@ QTreeWidgetItem* ItemOf(HTREEITEM item) {
 
 HTREEITEM HandleOf(QTreeWidgetItem* item) {
     return reinterpret_cast<HTREEITEM>(item);
+}
+
+// The list's inner width, less a vertical scroll bar when its rows need
+// one, less the columns before `last`.
+int RemainingListWidth(QTreeView& view, int last) {
+    int inner = view.contentsRect().width();
+    const int rows = view.model()->rowCount();
+    const int rowHeight = rows > 0 ? view.sizeHintForRow(0) : 0;
+    const int headerHeight = view.isHeaderHidden() ? 0 : view.header()->sizeHint().height();
+    if (view.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        rows * rowHeight > view.contentsRect().height() - headerHeight)
+        inner -= view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    for (int column = 0; column < last; ++column)
+        inner -= view.columnWidth(column);
+    return inner;
 }
 
 constexpr int kDataRole = Qt::UserRole + 1;
@@ -132,11 +148,19 @@ int CComboBox::AddString(const CString& text) {
         return CB_ERR;
     int index = combo->count();
     if (GetStyle() & CBS_SORT) {
+        // After every entry that does not sort after it, found by halving:
+        // a list of thousands of faces fills in n log n comparisons.
         const QString value = ToQString(text);
-        index = 0;
-        while (index < combo->count() &&
-               QString::compare(combo->itemText(index), value, Qt::CaseInsensitive) <= 0)
-            ++index;
+        int low = 0;
+        int high = combo->count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (QString::compare(combo->itemText(middle), value, Qt::CaseInsensitive) <= 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        index = low;
     }
     return InsertString(index, text);
 }
@@ -531,6 +555,9 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
     } else if (width == LVSCW_AUTOSIZE_USEHEADER) {
         const QString heading = view->headerItem()->text(column);
         width = heading.isEmpty() ? 0 : view->fontMetrics().horizontalAdvance(heading) + margin;
+        // The last column also takes what the others leave of the list's width.
+        if (column == view->columnCount() - 1)
+            width = std::max(width, RemainingListWidth(*view, column));
     }
     view->setColumnWidth(column, std::max(0, width));
     return 1;

@@ -2,10 +2,13 @@
 
 #include "platform/GuiApplication.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -22,6 +25,27 @@ constexpr StandIn kStandIns[] = {
     {u"Times New Roman", u"Liberation Serif"},
 };
 
+// Names the font library lists beside the faces, each drawn with whatever
+// face the system's configuration maps it to.
+constexpr const char16_t* kGenericNames[] = {u"Sans Serif", u"Serif", u"Monospace"};
+
+bool IsGenericName(const QString& family) {
+    for (const char16_t* generic : kGenericNames) {
+        if (family.compare(QString::fromUtf16(generic), Qt::CaseInsensitive) != 0)
+            continue;
+        // A face that really carries the name draws with itself.
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0;
+    }
+    return false;
+}
+
+FontFacesHook& CurrentHook() {
+    static FontFacesHook hook;
+    return hook;
+}
+
 LOGFONT FaceDescription(const QString& family) {
     LOGFONT face;
     const std::u16string name = family.toStdU16String();
@@ -33,12 +57,17 @@ LOGFONT FaceDescription(const QString& family) {
 
 } // namespace
 
+ScopedFontFacesHook::ScopedFontFacesHook(FontFacesHook hook)
+    : ScopedHook(CurrentHook(), std::move(hook)) {}
+
 std::vector<LOGFONT> EnumFontFaces() {
+    if (const FontFacesHook& hook = CurrentHook())
+        return hook();
     EnsureGuiApplication();
     const QStringList families = QFontDatabase::families();
     std::vector<LOGFONT> faces;
     for (const QString& family : families) {
-        if (!QFontDatabase::isPrivateFamily(family))
+        if (!QFontDatabase::isPrivateFamily(family) && !IsGenericName(family))
             faces.push_back(FaceDescription(family));
     }
     for (const StandIn& standIn : kStandIns) {

@@ -1,4 +1,5 @@
 #include "host/BarFile.h"
+#include "host/BarPreview.h"
 #include "host/cli/Verbs.h"
 #include "host/publish/SiteText.h"
 #include "platform/FileIO.h"
@@ -32,7 +33,8 @@ void AddPropertiesVerb(CLI::App& app, VerbContext& context) {
         // The designer's own window, which the sheet belongs to.
         if (const std::string problem = DisplayProblem(); !problem.empty())
             throw std::runtime_error(problem);
-        EnsureGuiApplication();
+        // The sheet's icon pickers draw their glyphs with the icon font.
+        PrepareBarDrawing();
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("Corvida - ") + QString::fromStdString(*bar));
         window.setCentralWidget(new QLabel(QString::fromStdString(*bar)));

@@ -181,22 +181,75 @@ TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {
     EXPECT_EQ(m_dialog.m_bActive, 1);
 }
 
-TEST_F(ButtonDialogTest, ColumnsFitTheirTextsOnceAndAreNeverNarrowerThanTenPixels) {
+// Whether every text of `column` reads whole: the column is at least as wide
+// as the widest text with the room the list keeps around it.
+bool ColumnShowsItsTexts(CDialog& dialog, int column) {
+    auto* view = static_cast<QTreeWidget*>(Control(dialog, kItems));
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        const QString text = view->topLevelItem(row)->text(column);
+        if (view->fontMetrics().horizontalAdvance(text) + 6 > view->columnWidth(column))
+            return false;
+    }
+    return true;
+}
+
+int ListInnerWidth(CDialog& dialog) {
+    return static_cast<QTreeWidget*>(Control(dialog, kItems))->viewport()->width();
+}
+
+// A new button gets three items; each reads whole in both columns at once,
+// and the URL column reaches the list's right edge. Editing an item to a
+// longer text widens its column again, past the list's edge if need be. Never narrower than ten
+// pixels.
+TEST_F(ButtonDialogTest, ColumnsFitTheirTextsAfterAddAndEditAndTheLastFillsTheList) {
     m_dialog.m_aItems.RemoveAll();
-    Run({[](CDialog& shown) {
-             CListCtrl& list = List(shown);
-             const int text = list.GetColumnWidth(0), url = list.GetColumnWidth(1);
-             EXPECT_GE(text, 10);
-             EXPECT_GE(url, 10);
-             Click(shown, kAdd); // a longer text does not widen the columns
-             EXPECT_EQ(list.GetColumnWidth(0), text);
-             EXPECT_EQ(list.GetColumnWidth(1), url);
-             Click(shown, IDCANCEL);
-         },
-         [](CDialog& link) {
-             Type(link, 142, QStringLiteral("A much longer item text than the heading"));
-             Click(link, IDOK);
-         }});
+    m_dialog.m_strText = u"SERVICES";
+    struct Added {
+        const char* text;
+        int kind; // entry of "Link To:"
+        const char* address;
+    };
+    const Added added[] = {
+        {"Documentation", 0, "http://docs.example.org/manual/index.html"},
+        {"Write to the team", 2, "mailto:team@example.org"},
+        {"Downloads", 0, "https://example.org/downloads/latest"},
+    };
+    std::deque<CModalScript::Step> steps;
+    steps.push_back([](CDialog& shown) {
+        CListCtrl& list = List(shown);
+        EXPECT_GE(list.GetColumnWidth(0), 10);
+        EXPECT_GE(list.GetColumnWidth(1), 10);
+        EXPECT_EQ(list.GetColumnWidth(0) + list.GetColumnWidth(1), ListInnerWidth(shown))
+            << "an empty list is filled by its columns too";
+        for (int i = 0; i < 3; ++i) {
+            Click(shown, kAdd);
+            EXPECT_TRUE(ColumnShowsItsTexts(shown, 0)) << "after Add " << i + 1;
+            EXPECT_TRUE(ColumnShowsItsTexts(shown, 1)) << "after Add " << i + 1;
+            EXPECT_EQ(list.GetColumnWidth(0) + list.GetColumnWidth(1), ListInnerWidth(shown))
+                << "after Add " << i + 1;
+        }
+        SavePicture(shown, "button-dialog-three-added");
+        SelectRow(shown, 2);
+        Click(shown, kEdit);
+        // Both texts of the row read whole now, the list scrolling sideways.
+        EXPECT_TRUE(ColumnShowsItsTexts(shown, 0)) << "after Edit";
+        EXPECT_TRUE(ColumnShowsItsTexts(shown, 1)) << "after Edit";
+        EXPECT_GT(list.GetColumnWidth(0) + list.GetColumnWidth(1), ListInnerWidth(shown));
+        Click(shown, IDCANCEL);
+    });
+    for (const Added& item : added) {
+        steps.push_back([item](CDialog& link) {
+            Type(link, 142, QString::fromUtf8(item.text));
+            Choose(link, 148, item.kind);
+            Type(link, 5040, QString::fromUtf8(item.address));
+            Click(link, IDOK);
+        });
+    }
+    steps.push_back([](CDialog& link) {
+        Type(link, 142, QStringLiteral("Downloads for every platform we build for"));
+        Click(link, IDOK);
+    });
+    Run(std::move(steps));
 }
 
 } // namespace

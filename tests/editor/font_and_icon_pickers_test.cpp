@@ -72,8 +72,14 @@ TEST(FontPicker, ListsEveryInstalledFaceSortedWithItsDescription) {
     PickersDialog dialog;
     RunDialog(dialog, [&](PickersDialog& d) {
         CFontComboBox& fonts = d.m_fonts;
+        // The font library's generic names are no faces a page can name.
+        const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
+                                     QStringLiteral("Monospace")};
+        for (const QString& name : generic)
+            EXPECT_EQ(fonts.FindStringExact(-1, CString(name.toStdU16String())), CB_ERR)
+                << name.toStdString();
         for (const QString& family : QFontDatabase::families()) {
-            if (!QFontDatabase::isPrivateFamily(family)) {
+            if (!QFontDatabase::isPrivateFamily(family) && !generic.contains(family)) {
                 EXPECT_NE(fonts.FindStringExact(-1, CString(family.toStdU16String())), CB_ERR)
                     << family.toStdString();
             }

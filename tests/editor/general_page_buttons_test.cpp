@@ -48,6 +48,7 @@ TEST_F(GeneralPageButtonsTest, AddAppendsAndSelectsANewButtonWithAnEMailItemThat
                 QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
             },
             [](CDialog& button) {
+                EXPECT_EQ(button.GetWindowText(), CString(u"Add Button"));
                 EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), CString(u"Button"));
                 Type(button, 5048, QStringLiteral("CONTACT"));
                 Click(button, 750);
@@ -87,6 +88,7 @@ TEST_F(GeneralPageButtonsTest, EditKeepsTheButtonsLinkAndTargetAndLeavesNoLineSe
                 QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
             },
             [&](CDialog& button) {
+                EXPECT_EQ(button.GetWindowText(), CString(u"Edit Button"));
                 EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), firstCaption);
                 Type(button, 5048, QStringLiteral("WHO WE ARE"));
                 QTest::mouseClick(Control(button, 5060), Qt::LeftButton);

@@ -33,8 +33,11 @@ TEST(HelpFile, ThePdfStandsBesideTheModuleWhateverItsExtension) {
         {u"/opt/corvida/extensions/Lumivex.cvx", u"/opt/corvida/extensions/Lumivex.pdf"},
         {u"/opt/corvida/extensions/Lumivex.cvx64", u"/opt/corvida/extensions/Lumivex.pdf"},
         {u"/opt/corvida/extensions/Lumivex.ucvx", u"/opt/corvida/extensions/Lumivex.pdf"},
-        // Every occurrence in the whole path is replaced, folders included.
-        {u"/home/a.cvx/Lumivex.cvx", u"/home/a.pdf/Lumivex.pdf"},
+        // Only the file's own extension: a folder keeps its name.
+        {u"/home/a.cvx/Lumivex.cvx", u"/home/a.cvx/Lumivex.pdf"},
+        {u"/home/b.cvx64/Lumivex.ucvx", u"/home/b.cvx64/Lumivex.pdf"},
+        {u"/home/a.cvx/Lumivex", u"/home/a.cvx/Lumivex"},
+        {u"/opt/Lumivex.cvx.so", u"/opt/Lumivex.cvx.so"},
         {u"/opt/Lumivex.so", u"/opt/Lumivex.so"},
     };
     for (const Case& c : cases)
