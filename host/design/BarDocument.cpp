@@ -232,6 +232,13 @@ void BarDocument::SelectBreakpoint(int index) {
     emit Changed();
 }
 
+std::vector<BarFinding> BarDocument::Findings() {
+    // The colours and links are the same at every breakpoint.
+    const SiteStructure site = SiteStructure::Parse(
+        m_setup.siteText.empty() ? SiteStructure::SinglePageText() : m_setup.siteText);
+    return CheckBar(BarBytesToJson(BarBytes(*m_bar)), site);
+}
+
 bool BarDocument::EditProperties(QWidget* parent) {
     BarSnapshot before = Snapshot();
     m_bar->Properties(HandleOf(parent));

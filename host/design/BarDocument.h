@@ -3,6 +3,7 @@
 // only through the module's exported operations, as a host knows it.
 #pragma once
 
+#include "host/BarChecks.h"
 #include "host/ModuleLoader.h"
 #include "host/design/DesignSetup.h"
 #include "host/publish/PagePublisher.h"
@@ -106,6 +107,10 @@ public:
     // The bar's page, published as `lumivex publish` publishes it. Throws what
     // PublishPage throws; the folder is then left as it was.
     PublishResult Publish(const std::filesystem::path& outDir);
+
+    // What `lumivex check` finds in the bar, with the site the window was
+    // opened with.
+    std::vector<BarFinding> Findings();
 
     // The module's manual, beside the module.
     std::filesystem::path ManualFile() const;

@@ -2,6 +2,7 @@
 
 #include "host/BarFile.h"
 #include "host/design/BarDocument.h"
+#include "host/design/CheckDialog.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
 #include "platform/WinTypes.h"
@@ -90,6 +91,9 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     m_sizeLabel->setObjectName(QStringLiteral("layoutStatus"));
     m_editsLabel = new QLabel;
     m_editsLabel->setObjectName(QStringLiteral("propertiesStatus"));
+    m_checksLabel = new QLabel;
+    m_checksLabel->setObjectName(QStringLiteral("checksStatus"));
+    statusBar()->addPermanentWidget(m_checksLabel);
     statusBar()->addPermanentWidget(m_editsLabel);
     statusBar()->addPermanentWidget(m_sizeLabel);
 
@@ -99,11 +103,15 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
         UpdateStatus();
     });
     connect(&m_document, &BarDocument::FileChanged, this, &DesignWindow::UpdateTitle);
+    // A confirmed change, an undo or redo, and another bar: each a new index.
+    connect(&m_document.UndoStack(), &QUndoStack::indexChanged, this, &DesignWindow::UpdateChecks);
+    connect(&m_document, &BarDocument::FileChanged, this, &DesignWindow::UpdateChecks);
     connect(&m_document, &BarDocument::ModifiedChanged, this, &QWidget::setWindowModified);
 
     m_view->adjustSize();
     UpdateTitle();
     UpdateStatus();
+    UpdateChecks();
     resize(std::min(m_document.PageWidth() + 2 * PageView::kPageInset + 40, 1200), 560);
     m_view->setFocus(Qt::OtherFocusReason);
     setFocusProxy(m_view);
@@ -149,6 +157,11 @@ void DesignWindow::CreateActions() {
     m_propertiesAction->setStatusTip(tr("Edit the bar's buttons and style"));
     connect(m_propertiesAction, &QAction::triggered, this, &DesignWindow::EditProperties);
 
+    m_checkAction = new QAction(tr("&Check..."), this);
+    m_checkAction->setShortcut(QKeySequence(Qt::Key_F7));
+    m_checkAction->setStatusTip(tr("List what makes the bar hard to read or its links broken"));
+    connect(m_checkAction, &QAction::triggered, this, &DesignWindow::CheckBar);
+
     m_manualAction = new QAction(tr("Lumivex &Manual"), this);
     m_manualAction->setShortcuts(QKeySequence::HelpContents);
     connect(m_manualAction, &QAction::triggered, this, &DesignWindow::OpenManual);
@@ -178,6 +191,9 @@ void DesignWindow::CreateMenus() {
     edit->addActions({m_undoAction, m_redoAction});
     edit->addSeparator();
     edit->addAction(m_propertiesAction);
+
+    QMenu* bar = menuBar()->addMenu(tr("&Bar"));
+    bar->addAction(m_checkAction);
 
     QMenu* breakpoints = menuBar()->addMenu(tr("Screen &width"));
     breakpoints->addActions(m_breakpointActions->actions());
@@ -241,6 +257,28 @@ void DesignWindow::UpdateStatus() {
         tr("Properties set the font size for %1")
             .arg(BreakpointName(m_document.Breakpoints()[static_cast<std::size_t>(index)],
                                 index == 0)));
+}
+
+void DesignWindow::UpdateChecks() {
+    const auto count = static_cast<int>(m_document.Findings().size());
+    m_checksLabel->setText(count == 0   ? QString()
+                           : count == 1 ? tr("1 check fails: see Bar > Check")
+                                        : tr("%1 checks fail: see Bar > Check").arg(count));
+    m_checksLabel->setVisible(count != 0);
+}
+
+void DesignWindow::CheckBar() {
+    std::vector<std::string> lines;
+    for (const BarFinding& finding : m_document.Findings())
+        lines.push_back(finding.Line());
+    bool mend = false;
+    {
+        const BackToPage back(*this, *m_view);
+        CheckDialog dialog(lines, this);
+        mend = dialog.exec() == QDialog::Accepted && dialog.Chosen() >= 0;
+    }
+    if (mend)
+        EditProperties();
 }
 
 void DesignWindow::ShowError(const QString& title, const QString& message) {

@@ -32,6 +32,8 @@ public:
     void EditProperties();
     void OpenManual();
     void SelectBreakpoint(int index);
+    // Lists what the checks find; choosing a finding opens Properties.
+    void CheckBar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +44,9 @@ private:
     void CreateToolBar();
     void UpdateTitle();
     void UpdateStatus();
+    // Counts the checks' findings in the status line; runs when the bar's
+    // settings may have changed, not at every step of a resize.
+    void UpdateChecks();
     // Asks whether to save unsaved changes; false when the designer cancels
     // or the save fails.
     bool MaybeSave();
@@ -49,8 +54,9 @@ private:
 
     BarDocument& m_document;
     PageView* m_view = nullptr;
-    QLabel* m_sizeLabel = nullptr;  // the object's size, the page's width and the layout shown
-    QLabel* m_editsLabel = nullptr; // the breakpoint whose font size Properties set
+    QLabel* m_sizeLabel = nullptr;   // the object's size, the page's width and the layout shown
+    QLabel* m_editsLabel = nullptr;  // the breakpoint whose font size Properties set
+    QLabel* m_checksLabel = nullptr; // how many checks fail
     QComboBox* m_breakpointBox = nullptr;
     QActionGroup* m_breakpointActions = nullptr;
     std::optional<std::filesystem::path> m_publishFolder;
@@ -64,5 +70,6 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_propertiesAction = nullptr;
+    QAction* m_checkAction = nullptr;
     QAction* m_manualAction = nullptr;
 };

@@ -24,11 +24,14 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -719,6 +722,96 @@ TEST_F(DesignWindowTest, HelpOpensTheManualBesideTheModule) {
     EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QString::fromStdString(manual.string())));
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines of the open Check list, as the designer reads them.
+std::vector<std::string> CheckListLines(QWidget& dialog) {
+    std::vector<std::string> lines;
+    auto* list = dialog.findChild<QListWidget*>();
+    EXPECT_NE(list, nullptr);
+    if (list) {
+        for (int row = 0; row < list->count(); ++row)
+            lines.push_back(list->item(row)->text().toStdString());
+    }
+    return lines;
+}
+
+TEST_F(DesignWindowTest, TheStatusLineCountsFailingChecksAndBarCheckListsThemForProperties) {
+    const fs::path bar = m_dir / "bar.lvx";
+    ASSERT_EQ(RunCli("new " + bar.string()).status, 0);
+    const std::vector<std::string> checked = LinesOf(RunCli("check " + bar.string()).out);
+    OpenWindow({}, bar);
+    // White on the default blue twice, and the 25 items without a link.
+    EXPECT_EQ(StatusLabel("checksStatus"), QStringLiteral("27 checks fail: see Bar > Check"));
+
+    // Bar > Check by its mnemonics lists what `lumivex check` prints; Down
+    // twice and Enter choose the third, which opens Properties, where Alt+R
+    // removes ABOUT and its five items without a link, and Enter is OK.
+    int sheets = 0;
+    {
+        ModalSteps steps({[&](QWidget& dialog) {
+                              EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Check"));
+                              EXPECT_EQ(CheckListLines(dialog), checked);
+                              SavePicture(dialog, "check-list");
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                          },
+                          [&](QWidget& sheet) {
+                              ++sheets;
+                              QTest::keyClick(QApplication::focusWidget(), Qt::Key_R,
+                                              Qt::AltModifier);
+                              QTest::keyClick(&sheet, Qt::Key_Return);
+                          }});
+        Key(Qt::Key_B, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "Alt+B opens the Bar menu";
+        QTest::keyClick(menu, Qt::Key_C);
+    }
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(StatusLabel("checksStatus"), QStringLiteral("22 checks fail: see Bar > Check"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(StatusLabel("checksStatus"), QStringLiteral("27 checks fail: see Bar > Check"));
+
+    // Closing the list with Escape opens nothing.
+    {
+        ModalSteps steps(
+            {[](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }});
+        Key(Qt::Key_F7);
+    }
+    EXPECT_EQ(Document().UndoStack().index(), 0);
+}
+
+TEST_F(DesignWindowTest, ABarThatPassesEveryCheckSaysNothingAndItsListSaysSo) {
+    // A darker blue for the white text, and a link on every item.
+    const BarJson json = {
+        {"m_crBackground", 0x00976431},
+        {"m_aButtons",
+         {{{"m_strText", "HOME"},
+           {"m_aItems", {{{"m_strText", "Home"}, {"m_strURL", "http://a.example/"}}}}}}}};
+    std::ofstream(m_dir / "bar.json") << json.dump();
+    const fs::path bar = m_dir / "bar.lvx";
+    ASSERT_EQ(RunCli("import " + (m_dir / "bar.json").string() + " " + bar.string()).status, 0);
+    OpenWindow({}, bar);
+    EXPECT_EQ(StatusLabel("checksStatus"), QString());
+    ModalSteps steps({[](QWidget& dialog) {
+        EXPECT_TRUE(CheckListLines(dialog).empty());
+        EXPECT_NE(dialog.findChild<QLabel*>()->text().indexOf(QStringLiteral("Every check passes")),
+                  -1);
+        // Enter chooses nothing: the list closes without opening Properties.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog.isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }});
+    Key(Qt::Key_F7);
+}
+
 TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
     OpenWindow();
     std::map<QString, QList<QKeySequence>> shortcuts;
@@ -737,6 +830,7 @@ TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
         {"Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
         {"Redo", QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
         {"Properties...", QKeySequence(QStringLiteral("Alt+Return"))},
+        {"Check...", QKeySequence(QStringLiteral("F7"))},
         {"Lumivex Manual", QKeySequence(QKeySequence::HelpContents)},
         {"1024 px (page)", QKeySequence(QStringLiteral("Ctrl+1"))},
     };
