@@ -29,6 +29,8 @@ const NotificationEntry<CMenuItemDialog> CMenuItemDialog::kNotifications[] = {
     OnCommandEntry(kTextEdit, EN_CHANGE, &CMenuItemDialog::OnChangeText),
     OnCommandEntry(kKindList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeKind),
     OnCommandEntry(kKindList, CBN_SELENDOK, &CMenuItemDialog::OnKindChosen),
+    OnCommandEntry(kUrlCombo, CBN_SETFOCUS, &CMenuItemDialog::OnUrlFocus),
+    OnCommandEntry(kUrlCombo, CBN_EDITCHANGE, &CMenuItemDialog::OnEditUrl),
     OnCommandEntry(kTargetList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeTarget),
     OnCommandEntry(kBookmarkList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeBookmark),
     OnCommandEntry(kSpecialPageList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeSpecialPage),
@@ -184,6 +186,18 @@ void CMenuItemDialog::OnKindChosen() {
     MoveFocus();
 }
 
+void CMenuItemDialog::OnUrlFocus() {
+    // The preset is there to show the form; typing replaces it.
+    if (HoldsOnlyPrefix(m_comboURL.GetWindowText()))
+        m_comboURL.SetEditSel(0, -1);
+}
+
+void CMenuItemDialog::OnEditUrl() {
+    CString text = m_comboURL.GetWindowText();
+    if (DropPrefixBeforeScheme(text))
+        m_comboURL.SetWindowText(text);
+}
+
 void CMenuItemDialog::OnChangeTarget() {
     UpdateData(1);
     ChangeTarget(m_nTargetKind);
@@ -233,8 +247,9 @@ void CMenuItemDialog::OnBrowse() {
 
 void CMenuItemDialog::OnOK() {
     UpdateData(1);
-    m_comboURL.AddToHistory();
     Commit();
     UpdateData(0);
+    if (OffersToHistory())
+        m_comboURL.AddToHistory();
     CDialog::OnOK();
 }

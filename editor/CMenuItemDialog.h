@@ -33,6 +33,8 @@ private:
     void OnChangeText();
     void OnChangeKind();
     void OnKindChosen();
+    void OnUrlFocus();
+    void OnEditUrl();
     void OnChangeTarget();
     void OnChangeBookmark();
     void OnChangeSpecialPage();

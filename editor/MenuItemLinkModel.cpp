@@ -12,6 +12,38 @@ bool Contains(const CString& text, std::u16string_view part) {
     return text.Find(part) >= 0;
 }
 
+bool StartsWithNoCase(const CString& text, std::u16string_view start) {
+    return text.GetLength() >= static_cast<int>(start.size()) &&
+           text.Left(static_cast<int>(start.size())).CompareNoCase(start) == 0;
+}
+
+bool IsAsciiLetter(char16_t ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+}
+
+bool IsSchemeCharacter(char16_t ch) {
+    return IsAsciiLetter(ch) || (ch >= u'0' && ch <= u'9') || ch == u'+' || ch == u'-' ||
+           ch == u'.';
+}
+
+// "https://...", "ftp://..." or "mailto:...". A host with a port after the
+// preset ("http://" then "localhost:8080") has no "//" after its colon, so
+// it stays an address of its own.
+bool BeginsWithScheme(std::u16string_view text) {
+    if (text.empty() || !IsAsciiLetter(text.front()))
+        return false;
+    std::size_t colon = 1;
+    while (colon < text.size() && IsSchemeCharacter(text[colon]))
+        ++colon;
+    if (colon >= text.size() || text[colon] != u':')
+        return false;
+    const std::u16string_view after = text.substr(colon + 1);
+    if (after.starts_with(u"//"))
+        return true;
+    const CString scheme(text.substr(0, colon));
+    return scheme.CompareNoCase(u"mailto") == 0;
+}
+
 // The order of a sorted list box: without regard to case, then by the exact text.
 bool SortsBefore(const CString& a, const CString& b) {
     const int order = a.CompareNoCase(b.view());
@@ -216,9 +248,48 @@ void CMenuItemLinkModel::ApplyChosenPage(CSiteNode* node) {
     SelectEmptyBookmark();
 }
 
+CString CMenuItemLinkModel::Prefix() const {
+    switch (Kind()) {
+    case LinkKind::WebAddress:
+        return u"http://";
+    case LinkKind::Email:
+        return u"mailto:";
+    default:
+        return CString();
+    }
+}
+
+bool CMenuItemLinkModel::HoldsOnlyPrefix(const CString& fieldText) const {
+    const CString prefix = Prefix();
+    return !prefix.IsEmpty() && fieldText == prefix;
+}
+
+bool CMenuItemLinkModel::DropPrefixBeforeScheme(CString& fieldText) const {
+    const CString prefix = Prefix();
+    if (prefix.IsEmpty() || !StartsWithNoCase(fieldText, prefix.view()))
+        return false;
+    const CString rest = fieldText.Mid(prefix.GetLength());
+    if (!BeginsWithScheme(rest.view()))
+        return false;
+    fieldText = rest;
+    return true;
+}
+
+bool CMenuItemLinkModel::OffersToHistory() const {
+    if (Kind() != LinkKind::WebAddress && Kind() != LinkKind::Email)
+        return false;
+    CString typed = m_strURL;
+    typed.Trim();
+    return !HoldsOnlyPrefix(typed);
+}
+
 void CMenuItemLinkModel::Commit() {
     if (Kind() == LinkKind::File)
         m_strURL = CString(u"file://") + m_strFileName;
+    // An address typed over the selected preset: the link says what it is,
+    // or it would be published as a page name.
+    if (Kind() == LinkKind::Email && !m_strURL.IsEmpty() && !StartsWithNoCase(m_strURL, u"mailto:"))
+        m_strURL = CString(u"mailto:") + m_strURL;
 }
 
 void CMenuItemLinkModel::FillBookmarks(CSiteNode* node) {

@@ -77,10 +77,22 @@ public:
     // The file dialog ended with OK with this full path name.
     void ApplyChosenFile(const CString& path) { m_strFileName = path; }
 
+    // The preset that the kind puts into the URL field ("http://",
+    // "mailto:"), "" for the kinds without one.
+    CString Prefix() const;
+    // True while the URL field holds the kind's preset and nothing more.
+    bool HoldsOnlyPrefix(const CString& fieldText) const;
+    // An address typed or pasted after the preset that brings its own scheme
+    // ("https://...", "mailto:...") replaces the preset; true when it did.
+    bool DropPrefixBeforeScheme(CString& fieldText) const;
+    // Only an address typed into the URL field of the web-address and e-mail
+    // kinds is remembered, not a preset left as it was.
+    bool OffersToHistory() const;
+
     // OK is offered exactly while the item has a text.
     bool IsOkEnabled() const { return !m_strText.IsEmpty(); }
-    // Composes the stored link from the fields of the chosen kind; runs after
-    // the URL field's text was offered to the history.
+    // Composes the stored link from the fields of the chosen kind: a file
+    // link from its path, an e-mail address typed without "mailto:" with it.
     void Commit();
 
     LinkKind Kind() const { return static_cast<LinkKind>(m_nLinkKind); }

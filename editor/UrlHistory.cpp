@@ -2,15 +2,29 @@
 
 #include "platform/HostProfile.h"
 
-#include <array>
+#include <vector>
 
 namespace {
 
-// Room for one value's text, its terminator included.
+// Room for one value's text, its terminator included, at the first try; a
+// longer value is read again into the room it asks for.
 constexpr int kValueRoom = 260;
 
 CString ValueName(const CString& section, int index) {
     return section + CString(FromUtf8(std::to_string(index)));
+}
+
+// The value's text; empty when it is missing, unreadable or empty.
+CString ReadValue(const CRegistryKey& key, const CString& name) {
+    std::vector<char16_t> buffer(kValueRoom);
+    auto bytes = static_cast<ULONG>(buffer.size() * sizeof(char16_t));
+    LONG status = key.QueryStringValue(name, buffer.data(), &bytes);
+    if (status == ERROR_MORE_DATA) {
+        buffer.assign(bytes / sizeof(char16_t) + 1, u'\0');
+        bytes = static_cast<ULONG>(buffer.size() * sizeof(char16_t));
+        status = key.QueryStringValue(name, buffer.data(), &bytes);
+    }
+    return status == ERROR_SUCCESS ? CString(buffer.data()) : CString();
 }
 
 } // namespace
@@ -21,13 +35,9 @@ void CUrlHistory::LoadHistory(const CString& section) {
         return;
     m_strSection = section;
     for (int i = 0;; ++i) {
-        std::array<char16_t, kValueRoom> buffer{};
-        auto bytes = static_cast<ULONG>(sizeof buffer);
-        if (m_regKey.QueryStringValue(ValueName(section, i), buffer.data(), &bytes) !=
-                ERROR_SUCCESS ||
-            buffer[0] == u'\0')
+        const CString text = ReadValue(m_regKey, ValueName(section, i));
+        if (text.IsEmpty())
             break;
-        const CString text(buffer.data());
         CHistoryEntry entry;
         const int bar = text.Find(u'|');
         if (bar < 0) {

@@ -16,8 +16,8 @@ struct CHistoryEntry {
 class CUrlHistory {
 public:
     // Opens (creating it when missing) the history of this name and loads
-    // its entries up to the first missing, unreadable, too long or empty
-    // value. When the key cannot be opened the history stays empty.
+    // its entries, of any length, up to the first missing, unreadable or
+    // empty value. When the key cannot be opened the history stays empty.
     void LoadHistory(const CString& section);
 
     // Offers a typed address; returns its entry's index, or -1 when it does

@@ -38,6 +38,10 @@ public:
     int SetItemHeight(int index, UINT height);
     int GetItemHeight(int index) const;
 
+    // Selects characters start to end (-1: to the end) of the edit field;
+    // a start of -1 takes the selection away. 0 without an edit field.
+    BOOL SetEditSel(int start, int end);
+
     BOOL GetDroppedState() const;
     void ShowDropDown(BOOL show = 1);
 };

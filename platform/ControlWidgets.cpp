@@ -5,6 +5,7 @@
 #include "platform/CSpinButtonCtrl.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -120,6 +121,33 @@ void ComboWidget::keyPressEvent(QKeyEvent* event) {
 void ComboWidget::wheelEvent(QWheelEvent* event) {
     BeginChoice(false);
     Hooked<QComboBox>::wheelEvent(event);
+}
+
+void ComboWidget::focusInEvent(QFocusEvent* event) {
+    Hooked<QComboBox>::focusInEvent(event);
+    QLineEdit* edit = lineEdit();
+    if (edit && event->reason() == Qt::MouseFocusReason) {
+        // The press that focused the field places the caret after this.
+        edit->installEventFilter(this);
+        m_bFocusedByClick = true;
+        return;
+    }
+    NotifyCommand(this, CBN_SETFOCUS);
+}
+
+void ComboWidget::focusOutEvent(QFocusEvent* event) {
+    m_bFocusedByClick = false;
+    Hooked<QComboBox>::focusOutEvent(event);
+}
+
+bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (m_bFocusedByClick && watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        m_bFocusedByClick = false;
+        // A drag that selected part of the text keeps its selection.
+        if (!lineEdit()->hasSelectedText())
+            NotifyCommand(this, CBN_SETFOCUS);
+    }
+    return Hooked<QComboBox>::eventFilter(watched, event);
 }
 
 QSize ComboWidget::sizeHint() const {

@@ -61,6 +61,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The user's choice begins: the selection as it stands before it.
@@ -69,6 +72,7 @@ private:
 
     int m_indexBeforeChoice = -1;
     bool m_bChoosingFromList = false;
+    bool m_bFocusedByClick = false; // CBN_SETFOCUS waits for the click's end
 };
 
 class OwnerDrawDelegate : public QStyledItemDelegate {

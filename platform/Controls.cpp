@@ -297,6 +297,21 @@ int CComboBox::GetItemHeight(int index) const {
     return height > 0 ? height : combo->fontMetrics().height() + 2;
 }
 
+BOOL CComboBox::SetEditSel(int start, int end) {
+    auto* combo = As<QComboBox>(this);
+    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    if (!edit)
+        return 0;
+    const int length = static_cast<int>(edit->text().size());
+    if (start < 0) {
+        edit->deselect();
+        return 1;
+    }
+    const int last = end < 0 ? length : std::min(end, length);
+    edit->setSelection(std::min(start, length), std::max(0, last - start));
+    return 1;
+}
+
 BOOL CComboBox::GetDroppedState() const {
     auto* combo = As<QComboBox>(this);
     return combo && combo->view()->isVisible() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -237,6 +238,133 @@ TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) 
         EXPECT_EQ(QApplication::focusWidget(), Control(shown, kSelect));
         ChooseWithMouse(shown, kKind, 2);
         EXPECT_EQ(QApplication::focusWidget(), Control(shown, kUrl));
+        Click(shown, IDCANCEL);
+    });
+}
+
+TEST_F(MenuItemDialogTest, AnAddressTypedOverTheKindsPresetIsStoredWithOneScheme) {
+    // How the user reaches the URL field after choosing the kind.
+    enum class Reach { FromTheList, Tab, Click, End };
+    struct Case {
+        int kind;
+        Reach reach;
+        const char* typed; // "^V" pastes the rest
+        const char16_t* stored;
+    };
+    const Case cases[] = {
+        {0, Reach::FromTheList, "https://example.com/docs", u"https://example.com/docs"},
+        {2, Reach::FromTheList, "hello@example.com", u"mailto:hello@example.com"},
+        {2, Reach::Tab, "hello@example.com", u"mailto:hello@example.com"},
+        {0, Reach::Click, "https://c.example", u"https://c.example"},
+        // Typed or pasted after the preset, an address with its own scheme
+        // replaces it; a host with a port does not.
+        {0, Reach::End, "https://example.com/docs", u"https://example.com/docs"},
+        {0, Reach::End, "^Vftp://files.example/a", u"ftp://files.example/a"},
+        {0, Reach::End, "localhost:8080/x", u"http://localhost:8080/x"},
+        {2, Reach::End, "mailto:me@a.example", u"mailto:me@a.example"},
+        {2, Reach::End, "^Vmailto:me@a.example", u"mailto:me@a.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CMenuItemDialog dialog;
+        Run(dialog, u"", u"", [&](CDialog& shown) {
+            auto* field = static_cast<QComboBox*>(Control(shown, kUrl));
+            if (c.reach == Reach::Tab || c.reach == Reach::Click) {
+                Step(shown, kKind, c.kind - 1); // from the page kind, the focus kept
+                if (c.reach == Reach::Tab)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                else
+                    QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
+            } else {
+                Choose(shown, kKind, c.kind);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), field);
+            if (c.reach == Reach::End)
+                QTest::keyClick(field, Qt::Key_End);
+            else
+                EXPECT_EQ(field->lineEdit()->selectedText(), field->currentText())
+                    << "the preset is selected";
+            const std::string typed = c.typed;
+            if (typed.starts_with("^V")) {
+                QApplication::clipboard()->setText(QString::fromStdString(typed.substr(2)));
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(field, QString::fromStdString(typed));
+            }
+            Click(shown, IDOK);
+        });
+        EXPECT_EQ(dialog.m_strURL, CString(c.stored));
+    }
+}
+
+TEST_F(MenuItemDialogTest, TheHistoryKeepsOnlyAddressesTypedForTheWebAndEMailKinds) {
+    struct Case {
+        const char* name;
+        const char16_t* url;
+        std::function<void(CDialog&)> drive;
+        std::string history; // "" when nothing is stored
+    };
+    const auto ok = [](CDialog& shown) { Click(shown, IDOK); };
+    const Case cases[] = {
+        {"a special page", u"http://a.example",
+         [](CDialog& shown) {
+             Choose(shown, kKind, 4);
+             Choose(shown, kSpecial, 6);
+             Click(shown, IDOK);
+         },
+         ""},
+        {"a bookmark of this page", u"#about", ok, ""},
+        {"a file", u"file:///srv/price list.pdf", ok, ""},
+        {"the e-mail preset", u"",
+         [](CDialog& shown) {
+             Choose(shown, kKind, 2);
+             Click(shown, IDOK);
+         },
+         ""},
+        {"a web address", u"",
+         [](CDialog& shown) {
+             Choose(shown, kKind, 0);
+             QTest::keyClicks(QApplication::focusWidget(), "https://a.example");
+             Click(shown, IDOK);
+         },
+         "[URL_History]\nURL_History0=https://a.example|\n"},
+        {"an e-mail address", u"",
+         [](CDialog& shown) {
+             Choose(shown, kKind, 2);
+             QTest::keyClicks(QApplication::focusWidget(), "me@a.example");
+             Click(shown, IDOK);
+         },
+         "[URL_History]\nURL_History0=mailto:me@a.example|\n"},
+    };
+    for (const Case& c : cases) {
+        CSettingsSandbox::Wipe();
+        CMenuItemDialog dialog;
+        Run(dialog, c.url, u"", c.drive);
+        if (c.history.empty())
+            EXPECT_FALSE(std::filesystem::exists(CSettingsSandbox::SettingsFile())) << c.name;
+        else
+            EXPECT_EQ(CSettingsSandbox::ReadSettingsFile(), c.history) << c.name;
+    }
+}
+
+TEST_F(MenuItemDialogTest, AfterALongAddressTheNextDialogOffersEveryAddress) {
+    const QString longAddress = QStringLiteral("http://a.example/") + QString(263, u'x');
+    const QString addresses[] = {longAddress, QStringLiteral("http://b.example"),
+                                 QStringLiteral("http://c.example"),
+                                 QStringLiteral("http://d.example")};
+    for (const QString& address : addresses) {
+        CMenuItemDialog dialog;
+        Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
+            Type(shown, kUrl, address);
+            Click(shown, IDOK);
+        });
+    }
+    CMenuItemDialog next;
+    Run(next, u"http://a.example", u"", [&](CDialog& shown) {
+        CComboBox& history = Combo(shown, kUrl);
+        ASSERT_EQ(history.GetCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(history.GetLBText(i), CString(FromUtf8(addresses[i].toStdString())));
         Click(shown, IDCANCEL);
     });
 }

@@ -100,7 +100,8 @@ TEST_F(UrlHistoryTest, LoadingSplitsAtTheBarsAndStopsAtTheFirstGapOrEmptyValue) 
         std::vector<std::string> texts;
         std::vector<std::string> names;
     };
-    const std::string tooLong(260, 'x'); // no room for the terminator
+    // Longer than the room of a first read, with and without a name.
+    const std::string longAddress = "http://a.example/" + std::string(263, 'x');
     const Case cases[] = {
         {"names and a second bar",
          History({"http://a|", "http://b|Bee|extra", "http://c"}),
@@ -112,11 +113,14 @@ TEST_F(UrlHistoryTest, LoadingSplitsAtTheBarsAndStopsAtTheFirstGapOrEmptyValue) 
          {"http://a", "http://b"},
          {"", ""}},
         {"an empty value", History({"http://a|", "", "http://c|"}), {"http://a"}, {""}},
-        {"a value too long", History({"http://a|", tooLong, "http://c|"}), {"http://a"}, {""}},
-        {"a value just short enough",
-         History({std::string(259, 'y')}),
-         {std::string(259, 'y')},
-         {""}},
+        {"a long value and the ones after it",
+         History({"http://a|", longAddress + "|", "http://c|", longAddress + "|Long"}),
+         {"http://a", longAddress, "http://c", longAddress},
+         {"", "", "", "Long"}},
+        {"values about the room of a first read",
+         History({std::string(259, 'y'), std::string(260, 'z')}),
+         {std::string(259, 'y'), std::string(260, 'z')},
+         {"", ""}},
         {"another group", "[Other]\nURL_History0=http://a|\n", {}, {}},
     };
     for (const Case& c : cases) {

@@ -60,9 +60,12 @@ TEST_F(CliPropertiesX11Test, AddingAButtonWithAnEMailItemByKeyboardSavesItAndThe
     XServer server;
     ASSERT_TRUE(server.Running());
     // Alt+A on the page opens the button editor with its caption selected; its
-    // Alt+A opens the link dialog with the item text selected; Alt+L and Down
-    // step the closed "Link To:" list to the e-mail kind, the focus staying on
-    // it; Tab reaches the address field; Enter is OK in each window in turn.
+    // Alt+A opens the link dialog with the item text selected; Alt+L focuses
+    // the closed "Link To:" list, which Down, Down and Up step from the page
+    // kind to the file kind and back to e-mail, the focus staying on it; Tab
+    // reaches the address field with its "mailto:" selected, so the address
+    // typed replaces it, and OK puts it back in front; Enter is OK in each
+    // window in turn.
     const CliResult result = RunWithSteps(server, {"key alt+a",
                                                    "window ^Add Button$",
                                                    "key ctrl+a",
@@ -73,8 +76,9 @@ TEST_F(CliPropertiesX11Test, AddingAButtonWithAnEMailItemByKeyboardSavesItAndThe
                                                    "type --delay 40 Mail",
                                                    "key alt+l",
                                                    "key Down",
+                                                   "key Down",
+                                                   "key Up",
                                                    "key Tab",
-                                                   "key End",
                                                    "type --delay 40 team@a.example",
                                                    "key Return",
                                                    "closed ^Add Menu Item$",
