@@ -192,6 +192,8 @@ const SiteElement* FindPage(const SiteStructure& site, std::string_view pagePart
     std::string_view name = pagePart.substr(pagePart.find_last_of('/') + 1);
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos)
         name = name.substr(0, dot);
+    if (name.empty())
+        return nullptr;
     for (const SiteElement* page : site.Pages()) {
         if (page->Attribute("name") == name)
             return page;

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 // page in a folder with one of its own.
 constexpr const char* kSite = R"(<site>
   <page name="index" url="./index.html" current_page="true"><bookmark name="top"/></page>
+  <page url="./unnamed.html"/>
   <folder name="company">
     <page name="about" url="./about.html"><bookmark name="team"/></page>
   </folder>
@@ -71,6 +72,8 @@ TEST(BarChecks, FindEachBrokenLinkAndNothingInAGoodOne) {
         {"Mail", "mailto:me@a.example?subject=Hi there", {}},
         {"Gone", "./gone.html", {"links to the page \"./gone.html\", which is not in the site"}},
         {"About", "./about.html", {}},
+        // A page without a name is not found by the empty name of "./".
+        {"Folder", "./", {"links to the page \"./\", which is not in the site"}},
         {"Team", "./about.html#team", {}},
         {"Team",
          "./about.html#board",
