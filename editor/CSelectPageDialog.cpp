@@ -119,9 +119,8 @@ void CSelectPageDialog::OnItemExpanded(NMHDR* header, LRESULT*) {
     const auto* change = reinterpret_cast<const NMTREEVIEW*>(header);
     if (m_bOpening || !change->itemNew || change->action != TVE_EXPAND)
         return;
-    const bool selected = m_treePages.GetSelectedItem() == change->itemNew;
     const int item = ItemOf(change->itemNew);
-    if (m_model.RemembersExpansion(item, selected))
+    if (m_model.RemembersExpansion(item))
         WriteProfileString(kProfileSection, kLastExpandedEntry,
                            m_model.Items()[static_cast<std::size_t>(item)].m_strText);
 }

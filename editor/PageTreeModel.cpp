@@ -63,6 +63,6 @@ bool CPageTreeModel::EndsWith(int item) const {
     return node && !IsElement(*node, u"folder");
 }
 
-bool CPageTreeModel::RemembersExpansion(int item, bool selected) const {
-    return IsValid(item) && item != kRoot && !selected;
+bool CPageTreeModel::RemembersExpansion(int item) const {
+    return IsValid(item) && item != kRoot;
 }

@@ -62,9 +62,9 @@ public:
     CSiteNode* NodeForOk(int item) const;
     bool EndsWith(int item) const;
 
-    // Whether opening `item` is remembered: only for an item other than the
-    // root that is opened while it is not the selected item.
-    bool RemembersExpansion(int item, bool selected) const;
+    // Whether opening `item` is remembered: for any item but the root, the
+    // selected one too, as the keyboard opens only the selected item.
+    bool RemembersExpansion(int item) const;
 
 private:
     void AddChildren(CSiteTree& tree, CSiteNode* node, int parent);

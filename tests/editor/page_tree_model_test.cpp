@@ -115,11 +115,10 @@ TEST_F(PageTreeModelTest, OnlyPagesAreAccepted) {
     }
 }
 
-TEST_F(PageTreeModelTest, RemembersOpenedItemsThatAreNeitherTheRootNorSelected) {
-    EXPECT_TRUE(m_model.RemembersExpansion(Find(u"Archive"), false));
-    EXPECT_FALSE(m_model.RemembersExpansion(Find(u"Archive"), true));
-    EXPECT_FALSE(m_model.RemembersExpansion(CPageTreeModel::kRoot, false));
-    EXPECT_FALSE(m_model.RemembersExpansion(-1, false));
+TEST_F(PageTreeModelTest, RemembersOpenedItemsOtherThanTheRoot) {
+    EXPECT_TRUE(m_model.RemembersExpansion(Find(u"Archive")));
+    EXPECT_FALSE(m_model.RemembersExpansion(CPageTreeModel::kRoot));
+    EXPECT_FALSE(m_model.RemembersExpansion(-1));
 }
 
 } // namespace

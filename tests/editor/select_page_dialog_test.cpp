@@ -6,6 +6,7 @@
 #include "tests/editor/SiteFixture.h"
 
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -124,17 +125,53 @@ TEST_F(SelectPageDialogTest, AFolderCannotBeChosenAndADoubleClickedPageEndsTheDi
     EXPECT_EQ(m_dialog.m_pSelectedNode->GetAttribute(u"url"), CString(u"./products/chairs.html"));
 }
 
-TEST_F(SelectPageDialogTest, OpeningAFolderRemembersItUnlessItIsTheSelectedItem) {
-    Run([](CDialog& shown) {
-        QTreeWidgetItem* archive = Find(shown, "Archive");
-        Tree(shown)->expandItem(archive);
-        Tree(shown)->collapseItem(archive);
-        QTreeWidgetItem* products = Find(shown, "Products");
-        Tree(shown)->setCurrentItem(products);
-        Tree(shown)->expandItem(products);
-        Click(shown, IDCANCEL);
-    });
-    EXPECT_EQ(LastExpanded(), CString(u"Archive"));
+// Moves the tree's selection to the item with the arrow keys, from the top.
+void SelectWithKeys(QTreeWidget* tree, QTreeWidgetItem* item) {
+    tree->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tree, Qt::Key_Home);
+    for (int i = 0; i < 20 && tree->currentItem() != item; ++i)
+        QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentItem(), item);
+}
+
+TEST_F(SelectPageDialogTest, AFolderOpenedByKeyboardOrMouseIsRememberedAndClosingItIsNot) {
+    using Open = std::function<void(CDialog&, QTreeWidgetItem*)>;
+    const std::pair<const char*, Open> ways[] = {
+        {"Right on the selected folder",
+         [](CDialog& shown, QTreeWidgetItem* folder) {
+             SelectWithKeys(Tree(shown), folder);
+             QTest::keyClick(Tree(shown), Qt::Key_Right);
+         }},
+        {"+ on the selected folder",
+         [](CDialog& shown, QTreeWidgetItem* folder) {
+             SelectWithKeys(Tree(shown), folder);
+             QTest::keyClick(Tree(shown), Qt::Key_Plus);
+         }},
+        {"a double-click",
+         [](CDialog& shown, QTreeWidgetItem* folder) { DoubleClick(shown, folder); }},
+        {"a click on the expander of a folder not selected",
+         [](CDialog& shown, QTreeWidgetItem* folder) {
+             QTreeWidget* tree = Tree(shown);
+             const QRect line = tree->visualItemRect(folder);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                               QPoint(line.left() - tree->indentation() / 2, line.center().y()));
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        ASSERT_TRUE(WriteProfileString(u"Settings", u"LastExpanded", u"page"));
+        Run([&](CDialog& shown) {
+            QTreeWidgetItem* archive = Find(shown, "Archive");
+            open(shown, archive);
+            EXPECT_TRUE(archive->isExpanded()) << way;
+            EXPECT_EQ(LastExpanded(), CString(u"Archive")) << way;
+            // Closing it again, and closing another, changes nothing.
+            SelectWithKeys(Tree(shown), archive);
+            QTest::keyClick(Tree(shown), Qt::Key_Left);
+            EXPECT_FALSE(archive->isExpanded()) << way;
+            Click(shown, IDCANCEL);
+        });
+        EXPECT_EQ(LastExpanded(), CString(u"Archive")) << way;
+    }
 }
 
 TEST_F(SelectPageDialogTest, TheTreeFillsAGrownDialogWhichNeverShrinksBelowItsOpeningSize) {
