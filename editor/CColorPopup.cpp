@@ -157,12 +157,15 @@ void CColorPopup::Notify(UINT message, COLORREF color) {
 }
 
 void CColorPopup::EndSelection(bool ok) {
-    if (m_bEnded)
+    // The colour dialog taking the focus closes the popup's window as a
+    // popup, which asks for an end; the popup ends only once the dialog
+    // answers, so the picker stays dropped and hears one close-up.
+    if (m_bEnded || m_bColorDialogOpen)
         return;
     ReleaseCapture();
     if (!ok) {
         m_crResult = m_crInitial;
-    } else if (m_nHotIndex == CUSTOM_BOX && !m_bColorDialogOpen) {
+    } else if (m_nHotIndex == CUSTOM_BOX) {
         CColorDialog dialog(m_crInitial, CC_FULLOPEN | CC_ANYCOLOR, this);
         m_bColorDialogOpen = 1;
         if (dialog.DoModal() == IDOK) {
@@ -174,8 +177,6 @@ void CColorPopup::EndSelection(bool ok) {
         m_bColorDialogOpen = 0;
     }
     Notify(ok ? WM_COLOR_SELENDOK : WM_COLOR_SELENDCANCEL, m_crResult);
-    if (m_bColorDialogOpen)
-        return;
     m_bEnded = true;
     DestroyWindow();
 }

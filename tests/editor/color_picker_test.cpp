@@ -241,15 +241,22 @@ TEST(ColorPicker, TellsItsParentWhatHappensInOrder) {
 
 TEST(ColorPicker, MoreColorsTakesTheColourDialogsChoiceAndItsCancelChangesNothing) {
     const COLORREF opening = RGB(1, 2, 3);
+    const COLORREF picked = RGB(200, 100, 50);
     for (const INT_PTR answer : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+        PickerDialog dialog(opening);
         COLORREF dialogStart = 0;
+        std::vector<Message> whileOpen;
+        bool droppedWhileOpen = false;
         CColorDialog::ScopedModalHook colourDialog([&](CColorDialog& d) {
             dialogStart = d.GetCurrentColor();
-            d.SetCurrentColor(RGB(200, 100, 50));
+            // The colour dialog has the focus now, as it has for its user.
+            QApplication::processEvents();
+            whileOpen = dialog.messages;
+            droppedWhileOpen = dialog.m_picker.IsDropped();
+            d.SetCurrentColor(picked);
             return answer;
         });
-        PickerDialog dialog(opening);
         RunDialog(dialog, [](PickerDialog& d) {
             CColorPopup& popup = OpenPopup(d);
             const QPoint box = CentreOf(popup.GetGeometry().CustomBox());
@@ -258,7 +265,19 @@ TEST(ColorPicker, MoreColorsTakesTheColourDialogsChoiceAndItsCancelChangesNothin
             QTest::mouseClick(popup.Widget(), Qt::LeftButton, {}, box);
         });
         EXPECT_EQ(dialogStart, opening);
-        EXPECT_EQ(dialog.m_crColor, answer == IDOK ? RGB(200, 100, 50) : opening);
+        EXPECT_EQ(dialog.m_crColor, answer == IDOK ? picked : opening);
+        // The picker stays dropped while the colour dialog runs; it closes
+        // up once, with the dialog's answer.
+        EXPECT_TRUE(droppedWhileOpen);
+        const std::vector<Message> opened = {{WM_COLOR_DROPDOWN, opening, kPickerId},
+                                             {WM_COLOR_SELCHANGE, opening, kPickerId}};
+        EXPECT_EQ(whileOpen, opened);
+        std::vector<Message> expected = opened;
+        const COLORREF result = answer == IDOK ? picked : opening;
+        expected.push_back({WM_COLOR_CLOSEUP, result, kPickerId});
+        expected.push_back(
+            {answer == IDOK ? WM_COLOR_SELENDOK : WM_COLOR_SELENDCANCEL, result, kPickerId});
+        EXPECT_EQ(dialog.messages, expected);
     }
 }
 
