@@ -44,6 +44,8 @@ void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {
 void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file) {
     try {
         WriteFileAtomically(file, bytes);
+    } catch (const CReadOnlyFileException& error) {
+        throw BarFileReadOnlyError(error.what());
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }

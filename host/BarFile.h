@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The bar file is read-only, and was left as it is.
+class BarFileReadOnlyError : public BarFileError {
+public:
+    using BarFileError::BarFileError;
+};
+
 // Loads a bar into a fresh object of the module. A file that cannot be read,
 // ends early, holds bad data or has bytes after the bar is refused with
 // BarFileError("FILE: what is wrong").
@@ -28,7 +34,9 @@ LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
 // The bytes one storing Serialize call writes: what a bar file holds.
 std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object);
 
-// Stores the object through a temporary file renamed into place.
+// Stores the object through a temporary file renamed into place, keeping the
+// file's mode, owner and symbolic link (see WriteFileAtomically); a read-only
+// file is refused with BarFileReadOnlyError.
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);
 // Writes a bar's stored bytes as SaveBarFile does.
 void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);

@@ -1,8 +1,10 @@
 #include "platform/FileIO.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -73,9 +75,83 @@ std::string UnguessableSuffix() {
     return suffix;
 }
 
+// The random digits after the mark.
+constexpr std::size_t kSuffixLength = 16;
+
 // ".NAME" and the temporary mark: how every temporary name of `file` starts.
+// A long NAME is cut, at the start of a UTF-8 character, so that the whole
+// temporary name still fits in NAME_MAX bytes.
 std::string TemporaryPrefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + std::string(kTemporaryMark);
+    std::string name = file.filename().string();
+    const std::size_t room = NAME_MAX - 1 - kTemporaryMark.size() - kSuffixLength;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return "." + name + std::string(kTemporaryMark);
+}
+
+// The file a write of `file` replaces: `file` itself, or the end of the chain
+// of symbolic links it starts, which may not exist yet. A relative link is
+// read from the folder that holds it.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path target = file;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        if (hops == 40) {
+            errno = ELOOP;
+            Fail("write", file);
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0)
+            Fail("write", file);
+        link.resize(static_cast<std::size_t>(length));
+        target = target.parent_path() / std::filesystem::path(link);
+    }
+}
+
+// What the new file keeps of the one it replaces.
+struct KeptAttributes {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
+// The mode and owner of the file `target` names, or nothing when there is no
+// such regular file. A file nobody may write is refused rather than replaced.
+std::optional<KeptAttributes> AttributesToKeep(const std::filesystem::path& target,
+                                               const std::filesystem::path& shown) {
+    struct stat info {};
+    // A file that cannot be looked at cannot be made either: the creation
+    // reports why.
+    if (::stat(target.c_str(), &info) != 0)
+        return std::nullopt;
+    // Anything else fails at the rename, with its own error.
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
+    // Checked by the mode too: the superuser passes every access check, but a
+    // file without any write permission was still meant to stay as it is.
+    if ((info.st_mode & 0222) == 0 ||
+        (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+        throw CReadOnlyFileException("cannot write " + shown.string() + ": the file is read-only");
+    return KeptAttributes{static_cast<mode_t>(info.st_mode & 07777), info.st_uid, info.st_gid};
+}
+
+// Gives the temporary file the replaced file's owner, group and mode. The
+// owner is set first, as changing it clears the set-id bits. An owner or group
+// the process may not give is left as the process makes it.
+void KeepAttributes(int fd, const KeptAttributes& kept) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (info.st_uid != kept.owner || info.st_gid != kept.group) &&
+        ::fchown(fd, kept.owner, kept.group) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), kept.group);
+    // A file system without modes (FAT) refuses; the file is still written.
+    (void)::fchmod(fd, kept.mode);
 }
 
 // Removes the temporary files of `file` that writers killed midway left. A
@@ -156,15 +232,23 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+void WriteFileAtomically(const std::filesystem::path& shown, std::span<const std::uint8_t> bytes) {
+    if (shown.filename().string().size() > NAME_MAX) {
+        errno = ENAMETOOLONG;
+        Fail("write", shown);
+    }
+    const std::filesystem::path file = FollowLinks(shown);
+    const std::optional<KeptAttributes> kept = AttributesToKeep(file, shown);
     RemoveAbandonedTemporaries(file);
     std::filesystem::path temp;
     CDescriptor fd(CreateTemporary(file, temp));
     if (fd.Get() < 0)
-        Fail("create", file);
+        Fail("create", shown);
+    if (kept)
+        KeepAttributes(fd.Get(), *kept);
     // The first failure is the one reported; the descriptor closes as the
     // exception leaves.
-    auto failWith = [&temp](const char* action, const std::filesystem::path& shown) {
+    auto failWith = [&temp, &shown](const char* action) {
         const int saved = errno;
         ::unlink(temp.c_str());
         errno = saved;
@@ -176,17 +260,17 @@ void WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            failWith("write", file);
+            failWith("write");
         }
         done += static_cast<std::size_t>(n);
     }
     if (g_sync(fd.Get()) != 0)
-        failWith("write", file);
+        failWith("write");
     // Renamed while still locked, so no cleaner takes it away first.
     if (::rename(temp.c_str(), file.c_str()) != 0)
-        failWith("replace", file);
+        failWith("replace");
     if (!fd.Close())
-        Fail("write", file);
+        Fail("write", shown);
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {

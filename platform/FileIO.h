@@ -15,6 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file to be replaced is read-only: its owner kept it from being changed,
+// and a rename would bypass that. The caller may offer another name.
+class __attribute__((visibility("default"))) CReadOnlyFileException : public CFileException {
+public:
+    using CFileException::CFileException;
+};
+
 // The most an input file (a bar, a JSON text, a site structure) may hold.
 inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{512} << 20;
 
@@ -23,7 +30,8 @@ inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{512} << 20;
 // waiting on a pipe or reading a device.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
 
-// What marks a temporary file: ".NAME.lumivex-tmp-" and sixteen random digits.
+// What marks a temporary file: ".NAME.lumivex-tmp-" and sixteen random digits,
+// NAME shortened where the whole would not fit in a file name.
 inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 
 // Writes a temporary file beside `file`, flushes it and renames it over `file`,
@@ -31,6 +39,13 @@ inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 // The temporary file is created new (O_EXCL, O_NOFOLLOW) under an unguessable
 // name, so a file or link planted beside `file` is never written through; one a
 // killed writer left behind is never read as anything (see IsTemporaryFileName).
+//
+// The file stays the user's: a symbolic link is followed and its target is
+// replaced (the temporary file is made beside the target, so the rename stays
+// on its file system), and the new file gets the old one's mode and, where the
+// process may set them, its owner and group. A file nobody may write (no write
+// permission at all, or none for this process) is refused with
+// CReadOnlyFileException and left as it is.
 void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 

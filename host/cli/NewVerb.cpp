@@ -13,8 +13,12 @@ void AddNewVerb(CLI::App& app, VerbContext& context) {
     verb->callback([&context, path, force] {
         // A bar is a designer's work: it is never replaced by accident.
         std::error_code error;
-        if (!*force && std::filesystem::symlink_status(*path, error).type() !=
-                           std::filesystem::file_type::not_found)
+        const auto type = std::filesystem::symlink_status(*path, error).type();
+        // A name that cannot be looked up (too long, a file where a folder
+        // should be) is reported as it is, not as a file that exists.
+        if (error && type != std::filesystem::file_type::not_found)
+            throw BarFileError(*path + ": " + error.message());
+        if (!*force && type != std::filesystem::file_type::not_found)
             throw BarFileError(*path + ": already exists; give --force to replace it");
         auto object = context.module().CreateObject();
         SaveBarFile(*object, *path);

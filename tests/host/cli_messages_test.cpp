@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -151,6 +153,79 @@ TEST_F(CliMessages, AWindowWithNoDisplayToShowItOnIsRefusedInOneLine) {
             EXPECT_EQ(result.err, display.message) << verb;
             EXPECT_EQ(ReadWholeFile(m_dir / "bar.lvx"), DefaultBar()) << verb;
         }
+    }
+}
+
+TEST_F(CliMessages, WritersKeepTheModeOwnerAndLinkOfTheFileTheyReplace) {
+    Write("bar.lvx", DefaultBar());
+    Write("bar.json", "{\"m_nFontSize\": 11}");
+    fs::create_directories(Path("real"));
+    fs::create_directories(Path("links"));
+    // The superuser can give the file to someone else first; the writer must
+    // give it back.
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 4321 : ::geteuid();
+    const gid_t group = root ? 4322 : ::getegid();
+    const struct {
+        const char* name;
+        std::string arguments;
+    } writers[] = {
+        {"new.lvx", "new --force "},
+        {"imported.lvx", "import " + Path("bar.json") + " "},
+        {"picture.png", "preview " + Path("bar.lvx") + " "},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.arguments);
+        const std::string target = Path("real/" + std::string(writer.name));
+        const std::string link = Path("links/" + std::string(writer.name));
+        Write("real/" + std::string(writer.name), "old");
+        ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
+        ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+        fs::create_symlink("../real/" + std::string(writer.name), link);
+
+        const CliResult result = RunCli(writer.arguments + link);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(fs::is_symlink(link));
+        const std::string written = ReadWholeFile(target);
+        EXPECT_NE(written, "old");
+        EXPECT_FALSE(written.empty());
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+        EXPECT_EQ(info.st_uid, owner);
+        EXPECT_EQ(info.st_gid, group);
+
+        // Read-only, behind the link or named directly: refused, and nothing changes.
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        for (const std::string& named : {link, target}) {
+            const CliResult refused = RunCli(writer.arguments + named);
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+            EXPECT_NE(refused.err.find(named + ": the file is read-only"), std::string::npos)
+                << refused.err;
+            EXPECT_EQ(ReadWholeFile(target), written);
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir))
+        EXPECT_FALSE(IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+}
+
+TEST_F(CliMessages, NamesTooLongToWriteAreSaidToBe) {
+    // 255 bytes is the longest name a folder can hold; the temporary name
+    // beside it is shortened to fit.
+    const std::string longest = std::string(251, 'b') + ".lvx";
+    const CliResult written = RunCli("new " + Path(longest));
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(ReadWholeFile(Path(longest)), DefaultBar());
+
+    const std::string tooLong = std::string(255, 'b') + ".lvx";
+    for (const std::string& arguments : {"new " + Path(tooLong), "new --force " + Path(tooLong)}) {
+        const CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.status, 1) << arguments;
+        EXPECT_NE(result.err.find(Path(tooLong) + ": File name too long"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.err.find("already exists"), std::string::npos) << result.err;
     }
 }
 

@@ -119,6 +119,145 @@ TEST_F(AtomicWrite, AFailedRenameNamesTheTargetAndLeavesNoTemporary) {
     EXPECT_EQ(Names(), std::vector<std::string>{"bar.lvx"});
 }
 
+TEST_F(AtomicWrite, TheReplacedFileKeepsItsModeAndOwner) {
+    // The superuser may give the file back to anyone; another process keeps
+    // its own ids, which the file has already.
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 4321 : ::geteuid();
+    const gid_t group = root ? 4322 : ::getegid();
+    for (const mode_t mode : {0600, 0640, 0604, 0755, 0620, 02750, 0200}) {
+        SCOPED_TRACE(mode);
+        Write("bar.lvx", "old");
+        ASSERT_EQ(::chown(Path("bar.lvx").c_str(), owner, group), 0);
+        ASSERT_EQ(::chmod(Path("bar.lvx").c_str(), mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(Path("bar.lvx").c_str(), &before), 0);
+
+        WriteFileAtomically(Path("bar.lvx"), std::string_view("new"));
+        struct stat after {};
+        ASSERT_EQ(::stat(Path("bar.lvx").c_str(), &after), 0);
+        EXPECT_EQ(Read("bar.lvx"), "new");
+        EXPECT_NE(after.st_ino, before.st_ino); // replaced, not written over
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(Names(), std::vector<std::string>{"bar.lvx"});
+    }
+}
+
+TEST_F(AtomicWrite, AReadOnlyFileIsRefusedAndLeftAsItIs) {
+    for (const mode_t mode : {0444, 0400, 0000, 0555}) {
+        SCOPED_TRACE(mode);
+        Write("bar.lvx", "kept");
+        ASSERT_EQ(::chmod(Path("bar.lvx").c_str(), mode), 0);
+        try {
+            WriteFileAtomically(Path("bar.lvx"), std::string_view("lost"));
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const CReadOnlyFileException& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "cannot write " + Path("bar.lvx").string() + ": the file is read-only");
+        }
+        ::chmod(Path("bar.lvx").c_str(), 0600);
+        EXPECT_EQ(Read("bar.lvx"), "kept");
+        EXPECT_EQ(Names(), std::vector<std::string>{"bar.lvx"});
+    }
+}
+
+TEST_F(AtomicWrite, ALinkIsFollowedAndStaysALink) {
+    // The target lives in another folder; each link is read from its own one.
+    fs::create_directories(Path("real/deeper"));
+    fs::create_directories(Path("links"));
+    struct Case {
+        const char* what;
+        std::string link;   // what is written, under the scratch folder
+        std::string target; // the file the chain ends at
+        std::vector<std::pair<std::string, std::string>> chain; // link name, what it holds
+    };
+    const Case cases[] = {
+        {"a relative link",
+         "links/bar.lvx",
+         "real/bar.lvx",
+         {{"links/bar.lvx", "../real/bar.lvx"}}},
+        {"an absolute link",
+         "links/bar.lvx",
+         "real/bar.lvx",
+         {{"links/bar.lvx", Path("real/bar.lvx").string()}}},
+        {"a chain of links",
+         "links/bar.lvx",
+         "real/deeper/bar.lvx",
+         {{"links/bar.lvx", "../real/step.lvx"}, {"real/step.lvx", "deeper/bar.lvx"}}},
+        {"a link to a file not yet made",
+         "links/bar.lvx",
+         "real/new.lvx",
+         {{"links/bar.lvx", "../real/new.lvx"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("real"));
+        fs::remove_all(Path("links"));
+        fs::create_directories(Path("real/deeper"));
+        fs::create_directories(Path("links"));
+        const bool exists = std::string(c.what) != "a link to a file not yet made";
+        if (exists) {
+            Write(c.target, "old");
+            ASSERT_EQ(::chmod(Path(c.target).c_str(), 0600), 0);
+        }
+        for (const auto& [name, holds] : c.chain)
+            fs::create_symlink(holds, Path(name));
+
+        WriteFileAtomically(Path(c.link), std::string_view("new"));
+        for (const auto& [name, holds] : c.chain) {
+            ASSERT_TRUE(fs::is_symlink(Path(name))) << name;
+            EXPECT_EQ(fs::read_symlink(Path(name)), fs::path(holds));
+        }
+        EXPECT_EQ(Read(c.target), "new");
+        if (exists) {
+            EXPECT_EQ(fs::status(Path(c.target)).permissions(), fs::perms(0600));
+        }
+        // The temporary file was made and renamed beside the target: none is
+        // left anywhere.
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir))
+            EXPECT_FALSE(IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+    }
+}
+
+TEST_F(AtomicWrite, AReadOnlyTargetBehindALinkIsRefused) {
+    Write("real.lvx", "kept");
+    ASSERT_EQ(::chmod(Path("real.lvx").c_str(), 0444), 0);
+    fs::create_symlink("real.lvx", Path("bar.lvx"));
+    EXPECT_THROW(WriteFileAtomically(Path("bar.lvx"), std::string_view("lost")),
+                 CReadOnlyFileException);
+    EXPECT_TRUE(fs::is_symlink(Path("bar.lvx")));
+    EXPECT_EQ(Read("real.lvx"), "kept");
+}
+
+TEST_F(AtomicWrite, LongNamesAreWrittenAndANameOverTheLimitIsRefused) {
+    // Up to the longest name the file system takes, with a multi-byte
+    // character where the temporary name is cut.
+    for (const std::size_t length : {200u, 224u, 225u, 226u, 240u, 254u, 255u}) {
+        SCOPED_TRACE(length);
+        std::string name(length - 3, 'n');
+        name.replace(length - 40, 2, "\xC3\xA9"); // é, two bytes
+        name += ".bx";
+        ASSERT_EQ(name.size(), length);
+        WriteFileAtomically(Path(name), std::string_view("bar"));
+        EXPECT_EQ(Read(name), "bar");
+        WriteFileAtomically(Path(name), std::string_view("again"));
+        EXPECT_EQ(Read(name), "again");
+        EXPECT_EQ(Names(), std::vector<std::string>{name});
+        fs::remove(Path(name));
+    }
+    const std::string tooLong(256, 'n');
+    try {
+        WriteFileAtomically(Path(tooLong), std::string_view("bar"));
+        ADD_FAILURE() << "a 256-byte name was written";
+    } catch (const CFileException& error) {
+        EXPECT_NE(std::string(error.what()).find("File name too long"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(AtomicWrite, AFailedWriteClosesWhatItOpenedReportsTheFirstErrorAndKeepsTheOldFile) {
     struct Case {
         const char* what;
