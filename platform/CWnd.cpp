@@ -2,6 +2,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CImageList.h"
+#include "platform/ControlWidgets.h"
 #include "platform/DialogUnits.h"
 #include "platform/FontData.h"
 #include "platform/GdiObjects.h"
@@ -399,9 +400,11 @@ void CWnd::SetWindowText(const CString& text) {
     else if (auto* combo = qobject_cast<QComboBox*>(m_widget)) {
         if (combo->isEditable())
             combo->setEditText(value);
-    } else if (auto* label = qobject_cast<QLabel*>(m_widget))
+    } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
         label->setText(value);
-    else if (auto* group = qobject_cast<QGroupBox*>(m_widget))
+        if (auto* naming = dynamic_cast<LabelWidget*>(label))
+            naming->Rename();
+    } else if (auto* group = qobject_cast<QGroupBox*>(m_widget))
         group->setTitle(value);
     else
         m_widget->setProperty("lumivexText", value);

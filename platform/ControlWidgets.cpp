@@ -27,6 +27,55 @@ UINT OwnerDrawState(const QWidget& widget, bool selected) {
 }
 } // namespace
 
+QString WithoutMnemonic(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+void LabelWidget::NameFields(const QList<QWidget*>& fields) {
+    for (QWidget* field : fields) {
+        m_fields.append(field);
+        if (field->accessibleName().isEmpty())
+            m_named.append(field);
+        field->installEventFilter(this);
+    }
+    Rename();
+    FollowShownField();
+}
+
+void LabelWidget::Rename() {
+    const QString name = WithoutMnemonic(text());
+    for (const QPointer<QWidget>& field : m_named) {
+        if (field)
+            field->setAccessibleName(name);
+    }
+}
+
+void LabelWidget::FollowShownField() {
+    QWidget* shown = nullptr;
+    for (const QPointer<QWidget>& field : m_fields) {
+        if (field && !field->isHidden()) {
+            shown = field;
+            break;
+        }
+    }
+    if (!shown && !m_fields.isEmpty())
+        shown = m_fields.front();
+    if (shown && buddy() != shown)
+        setBuddy(shown);
+}
+
+bool LabelWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        FollowShownField();
+    return Hooked<QLabel>::eventFilter(watched, event);
+}
+
 DWORD StyleOf(const QWidget* widget) {
     return widget ? static_cast<DWORD>(widget->property("lumivexStyle").toUInt()) : 0;
 }

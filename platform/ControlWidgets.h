@@ -42,6 +42,31 @@ protected:
     bool event(QEvent* event) override;
 };
 
+// The text with its mnemonic marks taken out ("&&" stays one "&").
+QString WithoutMnemonic(const QString& text);
+
+// A static label. It names the field after it, and the fields that stand in
+// the same place to be shown one at a time (the link field of each link
+// kind): each carries the caption as its accessible name, renamed with the
+// caption, and the mnemonic goes to the one that is shown.
+class LabelWidget : public Hooked<QLabel> {
+public:
+    using Hooked<QLabel>::Hooked;
+    // `fields` stand in one place, the first in template order first.
+    void NameFields(const QList<QWidget*>& fields);
+    // The caption changed: the fields it names take it.
+    void Rename();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FollowShownField();
+
+    QList<QPointer<QWidget>> m_fields;
+    QList<QPointer<QWidget>> m_named; // the fields that had no name of their own
+};
+
 // A combo box whose owner-drawn form asks its object to draw the entries and
 // the selection field. It tells its dialog of a user's choice as the platform
 // does: CBN_SELCHANGE only when the selection really changed (Qt reports a

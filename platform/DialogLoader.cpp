@@ -21,17 +21,6 @@ QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The text with its mnemonic marks taken out ("&&" stays one "&").
-QString WithoutMnemonic(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-
 bool TakesLabelName(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::GroupBox &&
            kind != ControlKind::UpDown;
@@ -44,7 +33,7 @@ template <class Window> PlainWindowFactory FactoryOf() {
 // One maker per kind of control: the widget, its initial state from the
 // template, and the notifications it sends its dialog.
 QWidget* MakeLabel(QWidget* parent, const QString& text) {
-    auto* label = new Hooked<QLabel>(parent);
+    auto* label = new LabelWidget(parent);
     label->plainFactory = FactoryOf<CStatic>();
     label->setText(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -260,24 +249,29 @@ void PlaceControl(QWidget* widget, const DialogControl& control, const DialogBas
 }
 
 // A label names (and gives its mnemonic to) the next control that takes one,
-// before the next label or group; a label with none keeps no mnemonic.
-void NameByLabel(QLabel* label, std::span<const DialogControl> following,
+// before the next label or group, and the controls after it there that stand
+// in its place, shown one at a time; a label with none keeps no mnemonic.
+void NameByLabel(LabelWidget* label, std::span<const DialogControl> following,
                  std::span<QWidget* const> followingWidgets) {
-    QWidget* named = nullptr;
-    for (size_t j = 0; j < following.size() && !named; ++j) {
+    QList<QWidget*> named;
+    const DialogControl* first = nullptr;
+    for (size_t j = 0; j < following.size(); ++j) {
         const ControlKind kind = following[j].kind;
         if (kind == ControlKind::Label || kind == ControlKind::GroupBox)
             break;
-        if (TakesLabelName(kind))
-            named = followingWidgets[j];
+        if (!TakesLabelName(kind))
+            continue;
+        if (!first) {
+            first = &following[j];
+        } else if (following[j].rect.x != first->rect.x || following[j].rect.y != first->rect.y) {
+            continue;
+        }
+        named.append(followingWidgets[j]);
     }
-    if (named) {
-        label->setBuddy(named);
-        if (named->accessibleName().isEmpty())
-            named->setAccessibleName(WithoutMnemonic(label->text()));
-    } else {
+    if (!named.isEmpty())
+        label->NameFields(named);
+    else
         label->setText(WithoutMnemonic(label->text()));
-    }
 }
 
 // An up-down control takes the control before it as its buddy.
@@ -344,7 +338,7 @@ SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int
     const std::span<QWidget* const> all = widgets;
     for (size_t i = 0; i < widgets.size(); ++i) {
         if (controls[i].kind == ControlKind::Label)
-            NameByLabel(static_cast<QLabel*>(widgets[i]), controls.subspan(i + 1),
+            NameByLabel(static_cast<LabelWidget*>(widgets[i]), controls.subspan(i + 1),
                         all.subspan(i + 1));
         else if (controls[i].kind == ControlKind::UpDown && i > 0 &&
                  (controls[i].style & UDS_AUTOBUDDY))

@@ -8,10 +8,12 @@
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -365,6 +367,45 @@ TEST_F(MenuItemDialogTest, AfterALongAddressTheNextDialogOffersEveryAddress) {
         ASSERT_EQ(history.GetCount(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(history.GetLBText(i), CString(FromUtf8(addresses[i].toStdString())));
+        Click(shown, IDCANCEL);
+    });
+}
+
+TEST_F(MenuItemDialogTest, TheFieldsLabelNamesAndLeadsToTheFieldOfEachKind) {
+    struct Case {
+        int kind;
+        const char* name;
+        int field;
+        Qt::Key mnemonic; // Qt::Key_unknown: the caption has none
+    };
+    const Case cases[] = {
+        {0, "URL:", kUrl, Qt::Key_U},
+        {1, "Page:", kPage, Qt::Key_P},
+        {2, "To:", kUrl, Qt::Key_O},
+        {3, "Filename:", kFile, Qt::Key_unknown},
+        {4, "Type:", kSpecial, Qt::Key_unknown},
+    };
+    CMenuItemDialog dialog;
+    Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
+        auto* label = static_cast<QLabel*>(Control(shown, kUrlLabel));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Step(shown, kKind, c.kind - Combo(shown, kKind).GetCurSel());
+            ASSERT_TRUE(Shown(shown, c.field));
+            EXPECT_EQ(label->buddy(), Control(shown, c.field));
+            QAccessibleInterface* field =
+                QAccessible::queryAccessibleInterface(Control(shown, c.field));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(QAccessible::Name).toStdString(), c.name);
+            if (c.mnemonic == Qt::Key_unknown)
+                continue;
+            // Alt+X goes to the item's text, the label's mnemonic to the field.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+            ASSERT_EQ(QApplication::focusWidget(), Control(shown, kText));
+            QTest::keyClick(QApplication::focusWidget(), c.mnemonic, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Control(shown, c.field));
+            Combo(shown, kKind).SetFocus();
+        }
         Click(shown, IDCANCEL);
     });
 }
