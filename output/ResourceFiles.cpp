@@ -21,8 +21,10 @@ int WriteResourceFile(const CString& name, const CString& type, const CString& f
         path += kFolderSeparator;
     path += fileName;
 
+    // The host decides when its published files must be on the disk, and
+    // waits for all of them together.
     try {
-        WriteFileAtomically(ToFileSystemPath(path), resource->data);
+        WriteFileAtomically(ToFileSystemPath(path), resource->data, DiskFlush::StartOnly);
     } catch (const CFileException&) {
         return 0;
     } catch (const std::filesystem::filesystem_error&) {

@@ -232,7 +232,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
     return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& shown, std::span<const std::uint8_t> bytes) {
+void WriteFileAtomically(const std::filesystem::path& shown, std::span<const std::uint8_t> bytes,
+                         DiskFlush flush) {
     if (shown.filename().string().size() > NAME_MAX) {
         errno = ENAMETOOLONG;
         Fail("write", shown);
@@ -264,7 +265,9 @@ void WriteFileAtomically(const std::filesystem::path& shown, std::span<const std
         }
         done += static_cast<std::size_t>(n);
     }
-    if (g_sync(fd.Get()) != 0)
+    if (flush == DiskFlush::StartOnly)
+        ::sync_file_range(fd.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    else if (g_sync(fd.Get()) != 0)
         failWith("write");
     // Renamed while still locked, so no cleaner takes it away first.
     if (::rename(temp.c_str(), file.c_str()) != 0)
@@ -273,9 +276,10 @@ void WriteFileAtomically(const std::filesystem::path& shown, std::span<const std
         Fail("write", shown);
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
-    WriteFileAtomically(file,
-                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         DiskFlush flush) {
+    WriteFileAtomically(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), flush);
 }
 
 CFileSyncOverride::CFileSyncOverride(SyncFunction sync) : ScopedHook(g_sync, sync) {}

@@ -34,6 +34,12 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
 // NAME shortened where the whole would not fit in a file name.
 inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 
+// How a write reaches the disk before WriteFileAtomically returns.
+enum class DiskFlush {
+    Wait,      // the data is on the disk (fsync) before the rename
+    StartOnly, // writing to the disk has started; the caller syncs, several files together
+};
+
 // Writes a temporary file beside `file`, flushes it and renames it over `file`,
 // so a reader sees either the old contents or the new, never a half-written file.
 // The temporary file is created new (O_EXCL, O_NOFOLLOW) under an unguessable
@@ -46,8 +52,10 @@ inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 // process may set them, its owner and group. A file nobody may write (no write
 // permission at all, or none for this process) is refused with
 // CReadOnlyFileException and left as it is.
-void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
+void WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                         DiskFlush flush = DiskFlush::Wait);
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         DiskFlush flush = DiskFlush::Wait);
 
 // True for the name of a temporary file WriteFileAtomically makes, which every
 // reader of a folder leaves aside.

@@ -83,6 +83,8 @@ void AddPublishVerb(CLI::App& app, VerbContext& context) {
             throw CLI::ValidationError("--folder", error.what());
         }
         PrintWarnings(result.warnings);
-        std::cout << std::filesystem::absolute(result.page).lexically_normal().string() << '\n';
+        std::cout << result.page.string() << std::endl;
+        // The old page goes once the new one is announced.
+        result.finishing.reset();
     });
 }

@@ -378,7 +378,8 @@ void DesignWindow::PublishBar() {
         return;
     }
     m_publishFolder = folder;
-    const QString page = ToQString(std::filesystem::absolute(result.page).lexically_normal());
+    result.finishing.reset();
+    const QString page = ToQString(result.page);
     if (result.warnings.empty()) {
         statusBar()->showMessage(tr("Published %1").arg(page));
     } else {

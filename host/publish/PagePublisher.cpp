@@ -69,7 +69,7 @@ void ReplaceInWrittenFiles(const std::set<fs::path>& files, const std::string& i
         if (text.find(kPlaceholder) == std::string::npos)
             continue;
         ReplaceAll(text, kPlaceholder, identifier);
-        WriteFileAtomically(file, text);
+        WriteFileAtomically(file, text, DiskFlush::StartOnly);
     }
 }
 } // namespace
@@ -258,8 +258,11 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     // Everything that can be refused is checked before anything is written.
     CheckedRequest checked = CheckRequest(module, request);
     CCorvidaExtension& bar = *checked.bar;
-    StagedPage staged(request.outDir, kPageFileName, request.force);
     PublishResult result;
+    // Named before anything moves: OUTDIR may be the current folder.
+    result.page = (fs::absolute(request.outDir) / kPageFileName).lexically_normal();
+    result.finishing = std::make_shared<StagedPage>(request.outDir, kPageFileName, request.force);
+    StagedPage& staged = *result.finishing;
     // The menu as the bar holds it, before its links are rewritten.
     result.warnings = MenuWarnings(BarBytesToJson(BarBytes(bar)));
 
@@ -281,7 +284,5 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     staged.Write(kPageFileName, RenderBarPage(bar, request, checked.site.structure, assets, cssPath,
                                               std::move(texts)));
     staged.Commit(result.warnings);
-
-    result.page = request.outDir / kPageFileName;
     return result;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ struct PublishRequest {
     bool force = false; // overwrite files in OUTDIR that publish did not write
 };
 
+class StagedPage;
+
 struct PublishResult {
-    std::filesystem::path page; // OUTDIR/index.html
+    std::filesystem::path page; // OUTDIR/index.html, absolute
     std::vector<std::string> warnings;
+    // The old page's removal and the publish lock: released once the result
+    // has been shown, since nobody needs to wait for them.
+    std::shared_ptr<StagedPage> finishing;
 };
 
 inline constexpr const char* kPageFileName = "index.html";

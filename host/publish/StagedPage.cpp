@@ -1,5 +1,6 @@
 #include "host/publish/StagedPage.h"
 
+#include "host/publish/MountBoundary.h"
 #include "platform/FileIO.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 // What begins the name of a staging folder, after "." and OUTDIR's name.
 constexpr std::string_view kStagingMark = ".lumivex-publish-";
+constexpr std::size_t kMaxFileName = 255;
+constexpr std::size_t kRandomDigits = 16;
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path,
                        const std::error_code& error) {
@@ -30,9 +32,14 @@ constexpr std::string_view kStagingMark = ".lumivex-publish-";
 std::string RandomSuffix() {
     std::random_device random;
     const auto value = (static_cast<unsigned long long>(random()) << 32) | random();
-    char digits[17];
+    char digits[kRandomDigits + 1];
     std::snprintf(digits, sizeof digits, "%016llx", value);
     return digits;
+}
+
+// A staging folder of any publish, at any depth: a nested OUTDIR has its own.
+bool IsStagingName(const std::string& name) {
+    return !name.empty() && name.front() == '.' && name.find(kStagingMark) != std::string::npos;
 }
 
 std::vector<std::string> SplitPath(const std::string& relative) {
@@ -58,16 +65,15 @@ bool IsPlainRelativePath(const std::string& relative) {
     return true;
 }
 
-std::set<std::string> ReadManifest(const fs::path& outDir) {
+std::set<std::string> ReadFileList(const fs::path& list) {
     std::set<std::string> files;
-    const fs::path manifest = outDir / kManifestName;
     struct stat info {};
-    // Anything but a plain file under the manifest's name lists nothing.
-    if (::lstat(manifest.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    // Anything but a plain file under the list's name lists nothing.
+    if (::lstat(list.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return files;
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = ReadFileBytes(manifest);
+        bytes = ReadFileBytes(list);
     } catch (const CFileException& error) {
         throw PublishError(error.what());
     }
@@ -78,7 +84,7 @@ std::set<std::string> ReadManifest(const fs::path& outDir) {
         if (end == std::string::npos)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (IsPlainRelativePath(line) && line != kManifestName)
+        if (IsPlainRelativePath(line) && line != kManifestName && line != kJournalName)
             files.insert(std::move(line));
         start = end + 1;
     }
@@ -92,39 +98,156 @@ std::string ManifestText(const std::set<std::string>& files) {
     return text;
 }
 
-void WriteOrFail(const fs::path& file, std::string_view bytes) {
+// Owns an open descriptor; closing keeps errno for the failure being reported.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            const int saved = errno;
+            ::close(m_fd);
+            errno = saved;
+        }
+    }
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    int Get() const { return m_fd; }
+    bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd;
+};
+
+void WriteAll(int fd, std::string_view bytes, const fs::path& shown) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            FailErrno("write", shown);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Starts writing a file's data to the disk without waiting for it, so that
+// several files travel together and the waits that follow are short.
+void StartWriteback(int fd) {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+std::string ReadAsText(const fs::path& file) {
     try {
-        WriteFileAtomically(file, bytes);
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+        return {bytes.begin(), bytes.end()};
     } catch (const CFileException& error) {
         throw PublishError(error.what());
     }
 }
 
-// Brings one of the user's files into the staging folder: a hard link where
-// the file system allows one, else a copy.
-void CarryFile(const fs::path& from, const fs::path& to, const struct stat& info) {
-    if (S_ISLNK(info.st_mode)) {
-        std::error_code error;
-        const fs::path target = fs::read_symlink(from, error);
-        if (!error)
-            fs::create_symlink(target, to, error);
-        if (error)
-            Fail("bring along", from, error);
-        return;
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    struct stat infoA {};
+    struct stat infoB {};
+    if (::lstat(a.c_str(), &infoA) != 0 || ::lstat(b.c_str(), &infoB) != 0 ||
+        !S_ISREG(infoA.st_mode) || !S_ISREG(infoB.st_mode) || infoA.st_size != infoB.st_size)
+        return false;
+    try {
+        return ReadFileBytes(a) == ReadFileBytes(b);
+    } catch (const CFileException&) {
+        return false;
     }
-    if (!S_ISREG(info.st_mode))
-        throw PublishError("cannot bring along " + from.string() +
-                           ": it is not a file, a folder or a link");
-    if (::link(from.c_str(), to.c_str()) == 0)
-        return;
-    if (errno != EXDEV && errno != EPERM && errno != EMLINK && errno != ENOTSUP)
-        FailErrno("bring along", from);
+}
+
+// Waits until the data of every file and the entries of every folder named
+// have reached the disk: writeback is started on all of them first.
+void SyncTogether(const std::vector<fs::path>& files, const std::vector<fs::path>& folders) {
+    std::vector<std::pair<Descriptor, const fs::path*>> open;
+    for (const fs::path& file : files) {
+        Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.Get() < 0)
+            FailErrno("write", file);
+        StartWriteback(fd.Get());
+        open.emplace_back(std::move(fd), &file);
+    }
+    for (const auto& [fd, file] : open) {
+        if (::fdatasync(fd.Get()) != 0)
+            FailErrno("write", *file);
+    }
+    for (const fs::path& folder : folders) {
+        const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (fd.Get() < 0 || ::fsync(fd.Get()) != 0)
+            FailErrno("write", folder);
+    }
+}
+
+// Temporary files of `target` a killed publish left; none is in use, since
+// only a publish writes them and publishes there take turns.
+void RemoveLeftTemporaries(const fs::path& target) {
+    const std::string prefix = HiddenNamePrefix(target.filename().string(), kTemporaryMark);
     std::error_code error;
-    fs::copy_file(from, to, error);
-    if (error)
-        Fail("bring along", from, error);
+    for (fs::directory_iterator it(target.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Replaces `target` by a new file of `bytes`, through a temporary file beside
+// it, and waits until both the file and its folder entry are on the disk.
+void ReplaceDurably(const fs::path& target, std::string_view bytes) {
+    RemoveLeftTemporaries(target);
+    const fs::path temp =
+        target.parent_path() /
+        (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        FailErrno("create", target);
+    try {
+        WriteAll(fd.Get(), bytes, target);
+        if (::fdatasync(fd.Get()) != 0 || !fd.Close())
+            FailErrno("write", target);
+        if (::rename(temp.c_str(), target.c_str()) != 0)
+            FailErrno("replace", target);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    SyncTogether({}, {target.parent_path()});
+}
+
+// Every folder below `root`, `root` included.
+std::vector<fs::path> FoldersBelow(const fs::path& root) {
+    std::vector<fs::path> folders{root};
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory(error) && !it->is_symlink(error))
+            folders.push_back(it->path());
+    }
+    return folders;
 }
 } // namespace
+
+std::string HiddenNamePrefix(const std::string& name, std::string_view mark) {
+    std::string prefix = "." + name + std::string(mark);
+    if (prefix.size() + kRandomDigits <= kMaxFileName)
+        return prefix;
+    // The start of the name stays readable; the hash keeps two long names
+    // that start alike apart.
+    std::uint32_t hash = 2166136261U;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", hash);
+    std::size_t keep = kMaxFileName - kRandomDigits - mark.size() - 2 - 8;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep; // never cut a character in two
+    return "." + name.substr(0, keep) + "~" + digits + std::string(mark);
+}
 
 StagedPage::StagedPage(const fs::path& outDir, std::string pageName, bool force)
     : m_pageName(std::move(pageName)), m_force(force) {
@@ -142,68 +265,85 @@ StagedPage::StagedPage(const fs::path& outDir, std::string pageName, bool force)
     }
     if (out == out.root_path())
         throw PublishError("cannot publish into " + out.string() + ": not a folder of its own");
-    m_outDir = out;
-    m_parent = out.parent_path();
 
-    fs::create_directories(m_parent, error);
+    fs::create_directories(out.parent_path(), error);
     if (error)
-        Fail("create", m_parent, error);
+        Fail("create", out.parent_path(), error);
+    // The folders above as they really are, so that nested publishes meet on their locks.
+    m_parent = fs::canonical(out.parent_path(), error);
+    if (error)
+        Fail("publish into", outDir, error);
+    m_outDir = m_parent / out.filename();
     const fs::file_status status = fs::symlink_status(m_outDir, error);
     if (fs::exists(status) && !fs::is_directory(status))
         throw PublishError("cannot publish into " + m_outDir.string() + ": not a folder");
 
-    // The lock is on the parent folder, whose inode the exchange leaves alone.
-    m_lock = ::open(m_parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock < 0)
-        FailErrno("open", m_parent);
-    while (::flock(m_lock, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            FailErrno("lock", m_parent);
-    }
+    m_lock = std::make_unique<PublishLock>(m_parent);
 
     // Under the lock every staging folder of this OUTDIR is one a killed publish left.
-    const std::string prefix = "." + m_outDir.filename().string() + std::string(kStagingMark);
+    const std::string prefix = HiddenNamePrefix(m_outDir.filename().string(), kStagingMark);
     for (fs::directory_iterator it(m_parent, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0) {
-            std::error_code ignored;
-            fs::remove_all(it->path(), ignored);
-        }
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            RemoveTreeOnItsMount(it->path());
     }
     if (error)
         Fail("read", m_parent, error);
+    const bool exists = fs::is_directory(fs::symlink_status(m_outDir, error));
+    if (exists) {
+        for (fs::directory_iterator it(m_outDir, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().filename().string().rfind(kStagingMark, 0) == 0)
+                RemoveTreeOnItsMount(it->path());
+        }
+    }
 
+    // A parent the publisher may not write, or OUTDIR as a mount point, keeps
+    // the staging folder inside OUTDIR; the page is then written in place.
+    m_stagingInside = exists && (::access(m_parent.c_str(), W_OK | X_OK) != 0 ||
+                                 MountOfPath(m_outDir) != MountOfPath(m_parent));
+    const fs::path home = m_stagingInside ? m_outDir : m_parent;
+    const std::string name = m_stagingInside ? std::string(kStagingMark) : prefix;
     for (int attempt = 0;; ++attempt) {
-        const fs::path staging = m_parent / (prefix + RandomSuffix());
+        const fs::path staging = home / (name + RandomSuffix());
         if (::mkdir(staging.c_str(), 0777) == 0) {
             m_staging = staging;
             break;
         }
         if (errno != EEXIST || attempt == 8)
-            FailErrno("make a staging folder in", m_parent);
+            FailErrno("make a staging folder in", home);
     }
     struct stat info {};
-    if (::stat(m_outDir.c_str(), &info) == 0)
+    if (!m_stagingInside && ::stat(m_outDir.c_str(), &info) == 0)
         ::chmod(m_staging.c_str(), info.st_mode & 07777);
 }
 
 StagedPage::~StagedPage() {
+    Finish();
+}
+
+void StagedPage::Finish() {
     // After the exchange the staging folder holds the old page.
     if (!m_staging.empty()) {
-        std::error_code ignored;
-        fs::remove_all(m_staging, ignored);
+        RemoveTreeOnItsMount(m_staging);
+        m_staging.clear();
     }
-    if (m_lock >= 0)
-        ::close(m_lock);
 }
 
 void StagedPage::Write(std::string_view relativePath, std::string_view bytes) {
-    fs::path file = m_staging / fs::path(relativePath);
+    const fs::path file = m_staging / fs::path(relativePath);
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     if (error)
         Fail("create", file.parent_path(), error);
-    WriteOrFail(file, bytes);
+    Descriptor fd(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        FailErrno("create", file);
+    WriteAll(fd.Get(), bytes, file);
+    StartWriteback(fd.Get());
+    if (!fd.Close())
+        FailErrno("write", file);
 }
 
 std::set<std::string> StagedPage::StagedFiles() const {
@@ -221,6 +361,7 @@ std::set<std::string> StagedPage::StagedFiles() const {
 
 void StagedPage::CheckAgainstOutDir(const std::set<std::string>& written,
                                     const std::set<std::string>& published) const {
+    const std::optional<MountOf> outMount = MountOfPath(m_outDir);
     for (const std::string& file : written) {
         const std::vector<std::string> parts = SplitPath(file);
         fs::path folder = m_outDir;
@@ -236,12 +377,21 @@ void StagedPage::CheckAgainstOutDir(const std::set<std::string>& written,
             if (present && !S_ISDIR(info.st_mode))
                 throw PublishError(folder.string() + " is not a folder, and the page puts " + file +
                                    " in it");
+            if (present && MountOfPath(folder) != outMount)
+                throw PublishError(folder.string() +
+                                   " is a mount point; publish writes only on the file system "
+                                   "of " +
+                                   m_outDir.string());
         }
         const fs::path target = m_outDir / file;
         if (!present || ::lstat(target.c_str(), &info) != 0)
             continue;
         if (S_ISDIR(info.st_mode))
             throw PublishError(target.string() + " is a folder where the page has a file");
+        if (MountOfPath(target) != outMount)
+            throw PublishError(target.string() +
+                               " is a mount point; publish writes only on the file system of " +
+                               m_outDir.string());
         if (!m_force && published.count(file) == 0)
             throw PublishError(target.string() +
                                " is not a file lumivex published; --force overwrites it");
@@ -249,117 +399,266 @@ void StagedPage::CheckAgainstOutDir(const std::set<std::string>& written,
 }
 
 bool StagedPage::CarryFolder(const std::string& relative, const std::set<std::string>& written,
-                             const std::set<std::string>& published) const {
+                             const std::set<std::string>& published) {
     const fs::path from = relative.empty() ? m_outDir : m_outDir / relative;
     const fs::path to = relative.empty() ? m_staging : m_staging / relative;
+    const std::optional<MountOf> outMount = MountOfPath(m_outDir);
     std::error_code error;
-    for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(from, error), end; !error && it != end && m_carryProblem.empty();
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         const std::string path =
             relative.empty() ? name : std::string(relative).append("/").append(name);
-        // The old list, staging folders of older versions and abandoned temporaries stay behind.
-        if (relative.empty() && (name == kManifestName || name.rfind(kStagingMark, 0) == 0))
+        // The old lists, any publish's staging folder and abandoned temporaries stay behind.
+        if (relative.empty() && (name == kManifestName || name == kJournalName))
             continue;
-        if (IsTemporaryFileName(name))
+        if (IsStagingName(name) || IsTemporaryFileName(name))
             continue;
         struct stat info {};
-        if (::lstat(it->path().c_str(), &info) != 0)
-            FailErrno("read", it->path());
+        if (::lstat(it->path().c_str(), &info) != 0 || MountOfPath(it->path()) != outMount) {
+            m_carryProblem = it->path().string() + " is a mount point";
+            return true;
+        }
         if (S_ISDIR(info.st_mode)) {
+            // A copy of another user's folder would be the publisher's.
+            if (info.st_uid != ::geteuid()) {
+                m_carryProblem = it->path().string() + " belongs to another user";
+                return true;
+            }
             const fs::path target = to / name;
             const bool made = ::mkdir(target.c_str(), 0700) == 0;
             if (!made && errno != EEXIST)
                 FailErrno("make", target);
-            ::chmod(target.c_str(), info.st_mode & 07777);
             std::error_code ignored;
             const bool hadEntries = !fs::is_empty(it->path(), ignored);
             // A folder that held only files the page no longer has goes with them.
-            if (!CarryFolder(path, written, published) && made && hadEntries)
+            const bool kept = CarryFolder(path, written, published);
+            // Its own mode last, so that a read-only folder could be filled first.
+            ::chmod(target.c_str(), info.st_mode & 07777);
+            if (!kept && made && hadEntries)
                 fs::remove(target, ignored);
             continue;
         }
         if (written.count(path) != 0 || published.count(path) != 0)
             continue;
-        CarryFile(it->path(), to / name, info);
+        // The same inode, whatever it is: owner, mode and contents stay the user's.
+        if (::link(it->path().c_str(), (to / name).c_str()) != 0) {
+            m_carryProblem = it->path().string() + " cannot be linked: " + std::strerror(errno);
+            return true;
+        }
     }
     if (error)
-        Fail("read", from, error);
+        m_carryProblem = from.string() + " cannot be read: " + error.message();
     std::error_code ignored;
     return !fs::is_empty(to, ignored);
 }
 
-void StagedPage::SwitchFileByFile(const std::set<std::string>& written,
-                                  const std::set<std::string>& published) const {
-    // The list names both pages' files until the switch is done, so a publish
-    // killed midway leaves no file of either page unlisted.
+std::set<std::string> StagedPage::LinkUnchangedFiles(const std::set<std::string>& files,
+                                                     const std::set<std::string>& published) const {
+    // A file the old page has with the same bytes is linked, not written again.
+    std::set<std::string> linked;
+    const std::optional<MountOf> outMount = MountOfPath(m_outDir);
+    for (const std::string& file : files) {
+        if (file != kManifestName && published.count(file) == 0)
+            continue;
+        const fs::path old = m_outDir / file;
+        const fs::path staged = m_staging / file;
+        if (MountOfPath(old) != outMount || !SameBytes(old, staged))
+            continue;
+        const fs::path temp =
+            staged.parent_path() /
+            (HiddenNamePrefix(staged.filename().string(), kTemporaryMark) + RandomSuffix());
+        if (::link(old.c_str(), temp.c_str()) != 0)
+            continue;
+        if (::rename(temp.c_str(), staged.c_str()) != 0) {
+            ::unlink(temp.c_str());
+            continue;
+        }
+        linked.insert(file);
+    }
+    return linked;
+}
+
+std::string StagedPage::InPlaceReason() const {
+    if (m_stagingInside)
+        return m_outDir.string() + " is a mount point or its parent cannot be written";
+    struct stat info {};
+    if (::stat(m_outDir.c_str(), &info) == 0 && info.st_uid != ::geteuid())
+        return m_outDir.string() + " belongs to another user";
+    // The exchange would leave this process, and a shell it was started from,
+    // in the old folder, which is then removed.
+    std::error_code error;
+    const fs::path here = fs::current_path(error);
+    if (!error) {
+        const std::string inside = m_outDir.string() + "/";
+        if (here == m_outDir || here.string().rfind(inside, 0) == 0)
+            return "the current folder is inside " + m_outDir.string();
+    }
+    return {};
+}
+
+void StagedPage::PublishInPlace(const std::set<std::string>& written,
+                                const std::set<std::string>& published) const {
+    // The journal names both pages' files until the manifest is written, so a
+    // publish killed midway leaves no file of either page unlisted.
     std::set<std::string> both = written;
     both.insert(published.begin(), published.end());
-    WriteOrFail(m_outDir / kManifestName, ManifestText(both));
+    ReplaceDurably(m_outDir / kJournalName, ManifestText(both));
+
     std::vector<std::string> order(written.begin(), written.end());
     std::stable_partition(order.begin(), order.end(),
                           [this](const std::string& file) { return file != m_pageName; });
-    for (const std::string& file : order) {
-        const fs::path target = m_outDir / file;
-        std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        if (error)
-            Fail("create", target.parent_path(), error);
-        try {
-            const std::vector<std::uint8_t> bytes = ReadFileBytes(m_staging / file);
-            WriteFileAtomically(target, bytes);
-        } catch (const CFileException& failure) {
-            throw PublishError(failure.what());
+    struct Pending {
+        fs::path temp;
+        fs::path target;
+    };
+    std::vector<Pending> pending;
+    std::vector<fs::path> temps;
+    auto removeTemps = [&pending] {
+        for (const Pending& file : pending)
+            ::unlink(file.temp.c_str());
+    };
+    try {
+        for (const std::string& file : order) {
+            const fs::path target = m_outDir / file;
+            std::error_code error;
+            fs::create_directories(target.parent_path(), error);
+            if (error)
+                Fail("create", target.parent_path(), error);
+            RemoveLeftTemporaries(target);
+            // An unchanged file keeps its inode.
+            if (SameBytes(target, m_staging / file))
+                continue;
+            const fs::path temp =
+                target.parent_path() /
+                (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
+            Descriptor fd(
+                ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+            if (fd.Get() < 0)
+                FailErrno("create", target);
+            pending.push_back({temp, target});
+            temps.push_back(temp);
+            struct stat info {};
+            if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                ::fchmod(fd.Get(), info.st_mode & 07777);
+            WriteAll(fd.Get(), ReadAsText(m_staging / file), target);
+            StartWriteback(fd.Get());
+            if (!fd.Close())
+                FailErrno("write", target);
         }
+        SyncTogether(temps, {});
+    } catch (...) {
+        removeTemps();
+        throw;
     }
-    WriteOrFail(m_outDir / kManifestName, ManifestText(written));
+    std::set<fs::path> touched;
+    for (const Pending& file : pending) {
+        if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+            removeTemps();
+            FailErrno("replace", file.target);
+        }
+        touched.insert(file.target.parent_path());
+    }
+
+    const std::optional<MountOf> outMount = MountOfPath(m_outDir);
     for (const std::string& file : published) {
         if (written.count(file) != 0)
             continue;
-        // Never through a link: every folder on the way must be a real one.
+        // Never through a link or into another mount: every folder on the way
+        // must be a real one of OUTDIR's own file system.
         fs::path at = m_outDir;
         bool inside = true;
         const std::vector<std::string> parts = SplitPath(file);
         for (std::size_t i = 0; i + 1 < parts.size() && inside; ++i) {
             at /= parts[i];
             struct stat info {};
-            inside = ::lstat(at.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+            inside = ::lstat(at.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+                     MountOfPath(at) == outMount;
         }
-        if (inside)
-            ::unlink((m_outDir / file).c_str());
+        const fs::path target = m_outDir / file;
+        if (!inside)
+            continue;
+        RemoveLeftTemporaries(target);
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0 && MountOfPath(target) == outMount)
+            ::unlink(target.c_str());
+        touched.insert(target.parent_path());
+        // A folder that held only the page's files goes with them.
+        for (fs::path folder = target.parent_path(); folder != m_outDir;
+             folder = folder.parent_path()) {
+            if (::rmdir(folder.c_str()) != 0)
+                break;
+            touched.insert(folder.parent_path());
+        }
     }
+    std::vector<fs::path> folders;
+    for (const fs::path& folder : touched) {
+        if (fs::is_directory(folder))
+            folders.push_back(folder);
+    }
+    SyncTogether({}, folders);
+
+    // The manifest last, once the page is whole and the stale files are gone.
+    ReplaceDurably(m_outDir / kManifestName, ManifestText(written));
+    ::unlink((m_outDir / kJournalName).c_str());
+    SyncTogether({}, {m_outDir});
 }
 
 void StagedPage::Commit(std::vector<std::string>& warnings, SwitchMode mode) {
     const std::set<std::string> written = StagedFiles();
     for (const std::string& file : written) {
-        if (file.find('\n') != std::string::npos || file == kManifestName)
+        if (file.find('\n') != std::string::npos || file == kManifestName || file == kJournalName)
             throw PublishError("cannot publish a file named \"" + file + "\"");
     }
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(m_outDir, error));
-    const std::set<std::string> published =
-        exists ? ReadManifest(m_outDir) : std::set<std::string>{};
-    if (exists)
+    std::set<std::string> published;
+    if (exists) {
+        // A publish killed while it wrote in place left its journal: its files are publish's own.
+        published = ReadFileList(m_outDir / kManifestName);
+        const std::set<std::string> journal = ReadFileList(m_outDir / kJournalName);
+        published.insert(journal.begin(), journal.end());
         CheckAgainstOutDir(written, published);
-    Write(kManifestName, ManifestText(written));
+    }
 
     if (!exists) {
+        Write(kManifestName, ManifestText(written));
+        std::vector<fs::path> files;
+        for (const std::string& file : StagedFiles())
+            files.push_back(m_staging / file);
+        SyncTogether(files, FoldersBelow(m_staging));
         if (::rename(m_staging.c_str(), m_outDir.c_str()) != 0)
             FailErrno("move the page into", m_outDir);
         m_staging.clear();
+        SyncTogether({}, {m_parent});
         return;
     }
-    CarryFolder("", written, published);
-    if (mode == SwitchMode::Exchange) {
-        if (::renameat2(AT_FDCWD, m_staging.c_str(), AT_FDCWD, m_outDir.c_str(), RENAME_EXCHANGE) ==
-            0)
-            return; // the destructor removes the old page, now in the staging folder
-        if (errno != EINVAL && errno != ENOSYS && errno != EXDEV && errno != ENOTSUP &&
-            errno != EOPNOTSUPP)
-            FailErrno("switch the page into", m_outDir);
-        warnings.push_back("the file system of " + m_outDir.string() +
-                           " cannot exchange folders in one step; the page was put in place "
-                           "file by file");
+    if (mode == SwitchMode::Exchange && InPlaceReason().empty()) {
+        Write(kManifestName, ManifestText(written));
+        CarryFolder("", written, published);
+        if (m_carryProblem.empty()) {
+            std::set<std::string> pageFiles = written;
+            pageFiles.insert(kManifestName);
+            const std::set<std::string> linked = LinkUnchangedFiles(pageFiles, published);
+            std::vector<fs::path> files;
+            for (const std::string& file : pageFiles) {
+                if (linked.count(file) == 0)
+                    files.push_back(m_staging / file);
+            }
+            SyncTogether(files, FoldersBelow(m_staging));
+            if (::renameat2(AT_FDCWD, m_staging.c_str(), AT_FDCWD, m_outDir.c_str(),
+                            RENAME_EXCHANGE) == 0) {
+                // The new page survives a power loss once its parent's entry does.
+                SyncTogether({}, {m_parent});
+                return; // Finish removes the old page, now in the staging folder
+            }
+            if (errno != EINVAL && errno != ENOSYS && errno != EXDEV && errno != ENOTSUP &&
+                errno != EOPNOTSUPP && errno != EBUSY)
+                FailErrno("switch the page into", m_outDir);
+            warnings.push_back("the file system of " + m_outDir.string() +
+                               " cannot exchange folders in one step; the page was put in place "
+                               "file by file");
+        }
     }
-    SwitchFileByFile(written, published);
+    PublishInPlace(written, published);
 }

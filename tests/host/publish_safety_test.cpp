@@ -15,7 +15,10 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <set>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 
 extern char** environ;
@@ -257,7 +260,7 @@ TEST_F(PublishSafety, WithoutTheExchangeThePageIsPutInPlaceFileByFile) {
         StagedPage staged(Path("out"), "index.html", false);
         staged.Write("index.html", "new page");
         staged.Write("css/index.css", "new style");
-        staged.Commit(warnings, SwitchMode::FileByFile);
+        staged.Commit(warnings, SwitchMode::InPlace);
     }
     EXPECT_TRUE(warnings.empty());
     const Tree after = Snapshot(Path("out"));
@@ -270,12 +273,15 @@ TEST_F(PublishSafety, WithoutTheExchangeThePageIsPutInPlaceFileByFile) {
     EXPECT_TRUE(StagingLeftovers().empty());
 }
 
-// Starts `lumivex publish BAR OUTDIR --id ID` with its output thrown away.
-pid_t StartPublish(const fs::path& bar, const fs::path& outDir, int id) {
+// Starts `lumivex publish BAR OUTDIR --id ID` with its output thrown away,
+// in the folder `cwd` when one is given.
+pid_t StartPublish(const fs::path& bar, const fs::path& outDir, int id, const fs::path& cwd = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (!cwd.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     std::string cli = LUMIVEX_CLI_PATH;
     std::string verb = "publish";
     std::string barArg = bar.string();
@@ -365,5 +371,297 @@ TEST_F(PublishSafety, ParallelPublishesIntoOneFolderTakeTurns) {
         EXPECT_TRUE(page == "ALPHA" || page == "BRAVO") << "round " << round << ": " << page;
         EXPECT_TRUE(StagingLeftovers().empty());
     }
+}
+
+// The kinds of entries a page may find beside it, and whether each kept its
+// identity: owner, mode and inode, and for a link its target.
+struct Identity {
+    uid_t owner;
+    mode_t mode;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return {static_cast<uid_t>(-1), 0, 0};
+    return {info.st_uid, info.st_mode, info.st_ino};
+}
+
+std::string ShellQuoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+TEST_F(PublishSafety, MountsInsideOrAtOutDirAreLeftExactlyAsTheyAre) {
+    if (RunShell("unshare -m true").status != 0)
+        GTEST_SKIP() << "this machine does not let the tests make a mount namespace";
+    SaveBar("icons.lvx", u"ICONS", 480, true);
+    SaveBar("plain.lvx", u"PLAIN", 480);
+    const std::string cli = LUMIVEX_CLI_PATH;
+    const std::string out = ShellQuoted(Path("out"));
+    const std::string elsewhere = ShellQuoted(Path("elsewhere"));
+    struct Case {
+        const char* what;
+        std::string mount;   // made after a first publish, inside the namespace
+        std::string checked; // the folder whose contents must stay
+    };
+    const Case cases[] = {
+        {"a folder of the same disk bound inside OUTDIR",
+         "mkdir " + out + "/media && mount --bind " + elsewhere + " " + out + "/media",
+         out + "/media"},
+        {"a tmpfs inside OUTDIR",
+         "mkdir " + out + "/scratch && mount -t tmpfs tmpfs " + out + "/scratch && echo keep > " +
+             out + "/scratch/keep.txt",
+         out + "/scratch"},
+        {"OUTDIR bound onto itself",
+         "mount --bind " + out + " " + out + " && echo keep > " + out + "/keep.txt", out},
+        {"OUTDIR a tmpfs", "mount -t tmpfs tmpfs " + out + " && echo keep > " + out + "/keep.txt",
+         out},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Path("out"));
+        fs::remove_all(Path("elsewhere"));
+        Write("elsewhere/keep.txt", "keep\n");
+        // Publish, mount, publish with icons and without (the fonts come and
+        // go), then report what the mount holds and what is left beside OUTDIR.
+        const std::string script =
+            cli + " publish " + Arg("plain.lvx") + " " + out + " >/dev/null\n" + c.mount +
+            " || exit 3\n" + cli + " publish " + Arg("icons.lvx") + " " + out +
+            "; echo \"icons $?\"\n" + cli + " publish " + Arg("plain.lvx") + " " + out +
+            "; echo \"plain $?\"\n" + "mountpoint -q " + c.checked + " && echo mounted\n" + "cat " +
+            c.checked + "/keep.txt\n" + "grep -c PLAIN " + out + "/index.html\n" + "test -e " +
+            out + "/fonts || echo 'no fonts'\n" + "ls -A " + ShellQuoted(m_dir) + " " + out +
+            " | grep -c lumivex-publish- || true\n";
+        std::ofstream(Path("script.sh")) << script;
+        const CliResult result = RunShell("unshare -m sh " + Arg("script.sh"));
+        if (result.status == 3)
+            GTEST_SKIP() << "mounting is not allowed here: " << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, Path("out/index.html").string() + "\nicons 0\n" +
+                                  Path("out/index.html").string() +
+                                  "\nplain 0\nmounted\nkeep\n1\nno fonts\n0\n");
+        EXPECT_EQ(ReadWholeFile(Path("elsewhere/keep.txt")), "keep\n");
+    }
+
+    // A mount where the page writes is refused, and stays as it was.
+    fs::remove_all(Path("out"));
+    const std::string script = cli + " publish " + Arg("plain.lvx") + " " + out +
+                               " >/dev/null\nmount --bind " + elsewhere + " " + out +
+                               "/js || exit 3\n" + cli + " publish " + Arg("plain.lvx") + " " +
+                               out + "; echo \"status $?\"\nls " + elsewhere + "\n";
+    std::ofstream(Path("script.sh")) << script;
+    const CliResult refused = RunShell("unshare -m sh " + Arg("script.sh"));
+    EXPECT_EQ(refused.out, "status 1\nkeep.txt\n");
+    EXPECT_EQ(refused.err, "lumivex: " + Path("out/js").string() +
+                               " is a mount point; publish writes only on the file system of " +
+                               Path("out").string() + "\n");
+}
+
+TEST_F(PublishSafety, AnotherUsersFilesInOutDirKeepTheirOwnerModeAndInode) {
+    if (::geteuid() != 0 || RunShell("command -v setpriv").status != 0)
+        GTEST_SKIP()
+            << "needs root to make the other user's files and setpriv to publish as nobody";
+    constexpr uid_t kPublisher = 65534; // nobody
+    SaveBar("alpha.lvx", u"ALPHA", 480, true);
+    SaveBar("bravo.lvx", u"BRAVO", 700);
+    struct Case {
+        const char* what;
+        std::string parent;
+        bool parentWritable;
+    };
+    const Case cases[] = {
+        {"a parent the publisher may not write, as /var/www", "www", false},
+        {"a parent of the publisher's own", "home", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path parent = Path(c.parent);
+        const fs::path out = parent / "html";
+        fs::create_directories(out);
+        if (c.parentWritable) {
+            ASSERT_EQ(::chown(parent.c_str(), kPublisher, kPublisher), 0);
+        }
+        ASSERT_EQ(::chown(out.c_str(), kPublisher, kPublisher), 0);
+        // Root's read-only folder and unreadable file, the publisher's FIFO and socket.
+        fs::create_directories(out / "readonly");
+        std::ofstream(out / "readonly/inside.txt") << "root's";
+        ::chmod((out / "readonly").c_str(), 0555);
+        std::ofstream(out / "secret.txt") << "root's secret";
+        ::chmod((out / "secret.txt").c_str(), 0600);
+        ASSERT_EQ(::mkfifo((out / "pipe").c_str(), 0640), 0);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string socketPath = (out / "sock").string();
+        ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+        std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(listener);
+        for (const char* own : {"pipe", "sock"}) {
+            ASSERT_EQ(::lchown((out / own).c_str(), kPublisher, kPublisher), 0);
+        }
+        const char* entries[] = {"readonly", "readonly/inside.txt", "secret.txt", "pipe", "sock"};
+        std::map<std::string, Identity> before;
+        for (const char* entry : entries)
+            before[entry] = IdentityOf(out / entry);
+
+        for (const auto& [bar, id] : {std::pair{"alpha.lvx", "1"}, std::pair{"bravo.lvx", "2"}}) {
+            const CliResult result = RunShell(
+                "setpriv --reuid=65534 --regid=65534 --clear-groups " LUMIVEX_CLI_PATH " publish " +
+                Arg(bar) + " " + ShellQuoted(out) + " --id " + id);
+            EXPECT_EQ(result.status, 0) << bar << ": " << result.err;
+            EXPECT_EQ(result.out, (out / "index.html").string() + "\n");
+        }
+        EXPECT_EQ(WholePage(out), "BRAVO");
+        EXPECT_FALSE(fs::exists(out / "fonts")); // alpha's icons went with it
+        for (const char* entry : entries)
+            EXPECT_EQ(IdentityOf(out / entry), before[entry]) << entry;
+        EXPECT_EQ(ReadWholeFile(out / "secret.txt"), "root's secret");
+        for (const auto& entry : fs::directory_iterator(parent))
+            EXPECT_EQ(entry.path().filename(), "html");
+        for (const auto& entry : fs::directory_iterator(out)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name.find(".lumivex-publish-"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".lumivex-tmp-"), std::string::npos) << name;
+        }
+        ::chmod((out / "readonly").c_str(), 0755);
+    }
+}
+
+TEST_F(PublishSafety, PublishesIntoNestedFoldersTakeTurns) {
+    const fs::path alpha = SaveBar("alpha.lvx", u"ALPHA", 480);
+    const fs::path bravo = SaveBar("bravo.lvx", u"BRAVO", 700);
+    const fs::path site = Path("site");
+    const fs::path blog = Path("site/blog");
+    ASSERT_EQ(RunCli("publish " + Arg("alpha.lvx") + " " + Arg("site")).status, 0);
+    for (int round = 0; round < 12; ++round) {
+        // The blog's page before the round, and the one its publish reports.
+        const bool blogBravo = round % 2 == 0;
+        ASSERT_EQ(RunCli("publish " + Arg(blogBravo ? "alpha.lvx" : "bravo.lvx") + " " +
+                         Arg("site/blog") + (blogBravo ? " --id 1" : " --id 2"))
+                      .status,
+                  0);
+        const bool siteFirst = round % 3 != 0;
+        std::vector<pid_t> running;
+        auto startSite = [&] {
+            running.push_back(
+                StartPublish(round % 4 < 2 ? alpha : bravo, site, round % 4 < 2 ? 1 : 2));
+        };
+        if (siteFirst)
+            startSite();
+        running.push_back(StartPublish(blogBravo ? bravo : alpha, blog, blogBravo ? 2 : 1));
+        if (!siteFirst)
+            startSite();
+        for (const pid_t pid : running) {
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        EXPECT_EQ(WholePage(blog), blogBravo ? "BRAVO" : "ALPHA") << "round " << round;
+        const std::string sitePage = WholePage(site);
+        EXPECT_TRUE(sitePage == "ALPHA" || sitePage == "BRAVO")
+            << "round " << round << ": " << sitePage;
+    }
+    EXPECT_TRUE(StagingLeftovers().empty());
+}
+
+TEST_F(PublishSafety, PublishingIntoTheCurrentFolderOrAParentLeavesTheShellWhereItWas) {
+    SaveBar("bar.lvx", u"BAR", 480);
+    struct Case {
+        const char* cwd;
+        std::string outDir;
+    };
+    const Case cases[] = {
+        {"out", "."},
+        {"out/sub", ".."},
+        {"out", Path("out").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cwd) + " " + c.outDir);
+        fs::remove_all(Path("out"));
+        Write(std::string(c.cwd) + "/here.txt", "the shell's folder");
+        for (int time = 0; time < 2; ++time) {
+            // The shell goes on in its folder, which still holds its file.
+            const CliResult result =
+                RunShell("cd " + Arg(c.cwd) + " && " LUMIVEX_CLI_PATH " publish " + Arg("bar.lvx") +
+                         " '" + c.outDir + "' && cat here.txt");
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_EQ(result.out, Path("out/index.html").string() + "\nthe shell's folder");
+        }
+        EXPECT_NE(ReadWholeFile(Path("out/index.html")).find("BAR"), std::string::npos);
+        EXPECT_TRUE(StagingLeftovers().empty());
+    }
+}
+
+TEST_F(PublishSafety, AKilledPublishInPlaceIsCompletedByTheNextPublish) {
+    // Publishing from inside OUTDIR writes the page in place.
+    const fs::path alpha = SaveBar("alpha.lvx", u"ALPHA", 480, true);
+    const fs::path bravo = SaveBar("bravo.lvx", u"BRAVO", 700);
+    ASSERT_EQ(Publish("alpha.lvx", "--id 1").status, 0);
+    Write("out/notes.txt", "mine");
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> delay(0, 40);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (int round = 0; std::chrono::steady_clock::now() < end; ++round) {
+        const bool killBravo = round % 2 == 0;
+        const pid_t pid =
+            StartPublish(killBravo ? bravo : alpha, Path("out"), killBravo ? 2 : 1, Path("out"));
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        // The next publish, of either bar, finds nothing it refuses and leaves one whole page.
+        const bool nextBravo = (round / 2) % 2 == 0;
+        const CliResult next = RunShell("cd " + Arg("out") + " && " LUMIVEX_CLI_PATH " publish " +
+                                        Arg(nextBravo ? "bravo.lvx" : "alpha.lvx") + " . --id " +
+                                        (nextBravo ? "2" : "1"));
+        ASSERT_EQ(next.status, 0) << "after kill " << round << ": " << next.err;
+        ASSERT_EQ(WholePage(Path("out")), nextBravo ? "BRAVO" : "ALPHA") << "after kill " << round;
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Path("out"))) {
+            if (entry.is_regular_file())
+                files.insert(fs::relative(entry.path(), Path("out")).generic_string());
+        }
+        files.erase(".lumivex-published");
+        files.erase("notes.txt");
+        const std::vector<std::string> listed =
+            Lines(ReadWholeFile(Path("out/.lumivex-published")));
+        ASSERT_EQ(std::vector<std::string>(files.begin(), files.end()), listed)
+            << "after kill " << round;
+        ASSERT_EQ(fs::exists(Path("out/fonts")), !nextBravo) << "after kill " << round;
+    }
+    EXPECT_EQ(ReadWholeFile(Path("out/notes.txt")), "mine");
+}
+
+TEST_F(PublishSafety, AnOutDirWithALongNameIsPublished) {
+    SaveBar("bar.lvx", u"BAR", 480);
+    for (const std::size_t length : {221U, 222U, 240U, 255U}) {
+        SCOPED_TRACE(length);
+        // Two long names that start alike do not share their staging folders.
+        const std::string name = std::string(length - 1, 'n') + std::to_string(length % 10);
+        for (int time = 0; time < 2; ++time) {
+            const CliResult result = RunCli("publish " + Arg("bar.lvx") + " " + Arg(name));
+            EXPECT_EQ(result.status, 0) << result.err;
+        }
+        EXPECT_NE(ReadWholeFile(Path(name) / "index.html").find("BAR"), std::string::npos);
+        EXPECT_TRUE(StagingLeftovers().empty());
+    }
+}
+
+TEST_F(PublishSafety, ARepublishLinksTheOldPagesUnchangedFilesAndWritesTheChangedOnes) {
+    SaveBar("old.lvx", u"OLD", 480);
+    SaveBar("new.lvx", u"NEW", 480);
+    ASSERT_EQ(Publish("old.lvx").status, 0);
+    const Identity jquery = IdentityOf(Path("out/js/jquery-1.11.1.min.js"));
+    const Identity collapse = IdentityOf(Path("out/js/collapse.js"));
+    const Identity page = IdentityOf(Path("out/index.html"));
+    ASSERT_EQ(Publish("new.lvx").status, 0);
+    EXPECT_EQ(IdentityOf(Path("out/js/jquery-1.11.1.min.js")), jquery);
+    EXPECT_EQ(IdentityOf(Path("out/js/collapse.js")), collapse);
+    EXPECT_NE(IdentityOf(Path("out/index.html")).inode, page.inode);
+    EXPECT_NE(ReadWholeFile(Path("out/index.html")).find("NEW"), std::string::npos);
 }
 } // namespace
