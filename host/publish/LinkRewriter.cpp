@@ -35,10 +35,69 @@ bool IsKnownSpecialPage(std::string_view link) {
     return std::find(std::begin(kNeighbours), std::end(kNeighbours), name) != std::end(kNeighbours);
 }
 
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A "%" not followed by two hexadecimal digits stays as it is.
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+} // namespace
+
 std::optional<std::string> LinkedLocalFile(std::string_view link) {
     if (!link.starts_with(kFileLink))
         return std::nullopt;
-    return std::string(link.substr(kFileLink.size()));
+    std::string written(link.substr(kFileLink.size()));
+    if (IsFile(written))
+        return written;
+    std::string_view path = link.substr(kFileLink.size());
+    constexpr std::string_view kLocalHost = "localhost/";
+    if (StartsWithAsciiNoCase(path, kLocalHost))
+        path.remove_prefix(kLocalHost.size() - 1);
+    if (!path.starts_with('/'))
+        return written;
+    std::string decoded = PercentDecoded(path);
+    return IsFile(decoded) ? decoded : written;
+}
+
+std::string EncodeForLink(std::string_view path) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == ' ' || c == '"' || c == '#' || c == '%' ||
+            c == '?') {
+            encoded += '%';
+            encoded += kDigits[byte >> 4];
+            encoded += kDigits[byte & 0xF];
+        } else {
+            encoded += c;
+        }
+    }
+    return encoded;
 }
 
 std::string LinkRewriter::Rewrite(std::string_view stored) const {

@@ -15,10 +15,18 @@ class CCorvidaExtension;
 // turns into a link; any other one becomes "#".
 bool IsKnownSpecialPage(std::string_view link);
 
-// The path of a link that names a local file, which the bar copies: only a
+// The path of a link that names a local file, which the page copies: only a
 // link that starts with "file://" does, as the bar itself decides, since a
-// web address may hold the scheme in its query.
+// web address may hold the scheme in its query. The text after the scheme is
+// the path as it was written; where no file has that name, a standard file
+// URL ("file:///home/me/my%20doc.pdf", "file://localhost/...") names the
+// file its escapes decode to, when there is one.
 std::optional<std::string> LinkedLocalFile(std::string_view link);
+
+// A path as it goes into a link of the page: what a URL path cannot hold as it
+// is (control characters, space, '"', '#', '%', '?') percent-encoded, every
+// other byte kept, so a link that works as written keeps its bytes.
+std::string EncodeForLink(std::string_view path);
 
 class LinkRewriter {
 public:

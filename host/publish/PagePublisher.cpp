@@ -43,35 +43,6 @@ std::vector<std::string> FromArray(const CStringArray& array) {
     return texts;
 }
 
-bool IsTextAsset(const fs::path& file) {
-    std::string extension = file.extension().string();
-    return extension == ".js" || extension == ".css" || extension == ".html" || extension == ".htm";
-}
-
-std::set<fs::path> FilesIn(const fs::path& folder) {
-    std::set<fs::path> files;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file())
-            files.insert(it->path());
-    }
-    return files;
-}
-
-// The bar's own text files may carry the placeholder too.
-void ReplaceInWrittenFiles(const std::set<fs::path>& files, const std::string& identifier) {
-    for (const fs::path& file : files) {
-        if (!IsTextAsset(file))
-            continue;
-        std::vector<std::uint8_t> bytes = ReadFileBytes(file);
-        std::string text(bytes.begin(), bytes.end());
-        if (text.find(kPlaceholder) == std::string::npos)
-            continue;
-        ReplaceAll(text, kPlaceholder, identifier);
-        WriteFileAtomically(file, text, DiskFlush::StartOnly);
-    }
-}
 } // namespace
 
 std::string ObjectIdentifier(int id) {
@@ -174,34 +145,74 @@ std::vector<std::string> ScriptSources(const std::string& headerHtml) {
     return sources;
 }
 
-// The local files the bar copies: the file links of its drop-down items, each
-// by where its copy goes, the last link winning as the last copy does.
-std::map<std::string, fs::path> LinkedFileCopies(CCorvidaExtension& bar,
-                                                 const PublishFolderTable& folders) {
-    const BarJson json = BarBytesToJson(BarBytes(bar));
-    std::map<std::string, fs::path> copies;
-    constexpr std::string_view kFileLink = "file://";
-    for (const BarJson& button : json.at("m_aButtons")) {
-        for (const BarJson& item : button.at("m_aItems")) {
-            const std::string& url = item.at("m_strURL").get_ref<const std::string&>();
-            // Only a link that starts with the scheme names a local file, as for the bar.
-            if (!url.starts_with(kFileLink))
-                continue;
-            const std::string local = url.substr(kFileLink.size());
-            const std::size_t slash = local.find_last_of("/\\");
-            const std::string name = slash == std::string::npos ? local : local.substr(slash + 1);
-            copies[folders.PlacedPath(name)] = local;
-        }
-    }
-    return copies;
+// A local file an item of a drop-down list links to, which the page carries.
+struct LinkedFile {
+    int slot;        // the item's link slot
+    std::string who; // button 1 "CALL", item 2 "Mail"
+    std::string source;
+    std::string placed; // where the copy goes, relative to the page
+};
+
+// Nodes below a node of the bar's JSON, at every depth.
+int NodesBelow(const BarJson& node) {
+    int count = 0;
+    for (const BarJson& item : node.at("m_aItems"))
+        count += 1 + NodesBelow(item);
+    return count;
 }
 
-// The bar writes its own files into the staging folder; they may carry the
-// placeholder. The bar reports no failure of its own, so what it was to write
-// is checked here: every script its head names, and a whole copy of every
-// linked file that exists (a missing one has been warned about).
-void StageBarFiles(CCorvidaExtension& bar, const StagedPage& staged, const BarTexts& texts,
-                   const PublishFolderTable& folders, const std::string& identifier) {
+// The file links of the drop-down items (the only ones the page shows), by
+// their slots, with where their copies go.
+std::vector<LinkedFile> FindLinkedFiles(const BarJson& json, const PublishFolderTable& folders) {
+    std::vector<LinkedFile> files;
+    int slot = 0;
+    int buttonNumber = 0;
+    for (const BarJson& button : json.at("m_aButtons")) {
+        ++slot; // the button's own
+        ++buttonNumber;
+        int itemNumber = 0;
+        for (const BarJson& item : button.at("m_aItems")) {
+            const int itemSlot = slot++;
+            ++itemNumber;
+            slot += NodesBelow(item);
+            const std::string& url = item.at("m_strURL").get_ref<const std::string&>();
+            const std::optional<std::string> local = LinkedLocalFile(url);
+            if (!local)
+                continue;
+            const std::size_t cut = local->find_last_of("/\\");
+            const std::string name = cut == std::string::npos ? *local : local->substr(cut + 1);
+            const std::string who = "button " + std::to_string(buttonNumber) + " \"" +
+                                    button.at("m_strText").get_ref<const std::string&>() +
+                                    "\", item " + std::to_string(itemNumber) + " \"" +
+                                    item.at("m_strText").get_ref<const std::string&>() + "\"";
+            files.push_back({itemSlot, who, *local, folders.PlacedPath(name)});
+        }
+    }
+    return files;
+}
+
+// A linked file never takes the place of one of the page's own.
+void RefuseLinkedFilesOverThePage(const std::vector<LinkedFile>& linked,
+                                  const std::set<std::string>& pageFiles) {
+    for (const LinkedFile& file : linked) {
+        if (pageFiles.count(file.placed) != 0)
+            throw PublishError(file.who + " links to " + file.source +
+                               ", which would replace the page's own " + file.placed);
+    }
+}
+
+// The page links each file where its copy goes, whatever the file is called.
+void LinkToCopies(CCorvidaExtension& bar, const std::vector<LinkedFile>& linked) {
+    for (const LinkedFile& file : linked)
+        bar.SetURL(file.slot, FromUtf8("./" + EncodeForLink(file.placed)));
+}
+
+// The bar writes its own scripts into the staging folder, and the linked
+// files are copied as they are. The bar reports no failure of its own, so
+// every script its head names is checked; a missing linked file has been
+// warned about and is left out.
+void StageBarFiles(CCorvidaExtension& bar, StagedPage& staged, const BarTexts& texts,
+                   const std::vector<LinkedFile>& linked) {
     std::string stagingFolder = staged.Folder().string() + "/";
     bar.CopyFiles(FromUtf8(stagingFolder), u"");
     std::error_code error;
@@ -209,22 +220,15 @@ void StageBarFiles(CCorvidaExtension& bar, const StagedPage& staged, const BarTe
         if (!fs::is_regular_file(staged.Folder() / script, error))
             throw PublishError("cannot write the bar's script " + script);
     }
-    for (const auto& [placed, source] : LinkedFileCopies(bar, folders)) {
-        const auto size = fs::file_size(source, error);
-        if (error || !fs::is_regular_file(source, error))
+    // The last link to a place wins, as the last copy would.
+    std::map<std::string, std::string> copies;
+    for (const LinkedFile& file : linked)
+        copies[file.placed] = file.source;
+    for (const auto& [placed, source] : copies) {
+        if (!fs::is_regular_file(source, error))
             continue;
-        // The bar reports no reason, so what arrived is the one given.
-        const auto copied = fs::file_size(staged.Folder() / placed, error);
-        if (error || copied != size) {
-            std::string message =
-                "cannot copy the linked file " + source.string() + " to " + placed + ": ";
-            message += error ? std::string("the copy is missing")
-                             : std::to_string(copied) + " of " + std::to_string(size) +
-                                   " bytes were written";
-            throw PublishError(message);
-        }
+        staged.CopyIn(placed, source);
     }
-    ReplaceInWrittenFiles(FilesIn(staged.Folder()), identifier);
 }
 
 std::string PageTitle(const PublishRequest& request, const SiteStructure& site) {
@@ -264,22 +268,31 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     result.finishing = std::make_shared<StagedPage>(request.outDir, kPageFileName, request.force);
     StagedPage& staged = *result.finishing;
     // The menu as the bar holds it, before its links are rewritten.
-    result.warnings = MenuWarnings(BarBytesToJson(BarBytes(bar)));
+    const BarJson menu = BarBytesToJson(BarBytes(bar));
+    result.warnings = MenuWarnings(menu);
+    const std::vector<LinkedFile> linked = FindLinkedFiles(menu, checked.folders);
 
     // A page designer draws every object before it publishes it; drawing
     // measures the bar's height, which the mobile toggle's padding is made of.
     MeasureBarHeight(bar, request.pageWidth);
     HandOverContext(bar, request, checked);
+    LinkToCopies(bar, linked);
     BarTexts texts = CollectTexts(bar, request.pageWidth, checked.breakpoints);
     HostAssets assets =
         CollectHostFiles(bar, checked.folders, request.nodeModules, result.warnings);
-    StageBarFiles(bar, staged, texts, checked.folders, checked.identifier);
+    const std::string cssPath = checked.folders.PlacedPath("index.css");
+    std::set<std::string> pageFiles{kPageFileName, cssPath};
+    for (const std::string& script : ScriptSources(texts.headerHtml))
+        pageFiles.insert(script);
+    for (const PageFile& file : assets.files)
+        pageFiles.insert(file.path);
+    RefuseLinkedFilesOverThePage(linked, pageFiles);
+    StageBarFiles(bar, staged, texts, linked);
 
     for (std::string* text : {&texts.html, &texts.css, &texts.headerHtml, &texts.readyScript})
         ReplaceAll(*text, kPlaceholder, checked.identifier);
     for (const PageFile& file : assets.files)
         staged.Write(file.path, file.bytes);
-    const std::string cssPath = checked.folders.PlacedPath("index.css");
     staged.Write(cssPath, texts.css);
     staged.Write(kPageFileName, RenderBarPage(bar, request, checked.site.structure, assets, cssPath,
                                               std::move(texts)));

@@ -346,6 +346,54 @@ void StagedPage::Write(std::string_view relativePath, std::string_view bytes) {
         FailErrno("write", file);
 }
 
+void StagedPage::CopyIn(const std::string& relativePath, const fs::path& source) {
+    const fs::path file = m_staging / fs::path(relativePath);
+    std::uint64_t copied = 0;
+    struct stat info {};
+    auto fail = [&](int error) {
+        std::string message = "cannot copy the linked file " + source.string() + " to " +
+                              relativePath + ": " + std::strerror(error);
+        if (info.st_size > 0)
+            message += ", " + std::to_string(copied) + " of " + std::to_string(info.st_size) +
+                       " bytes were written";
+        throw PublishError(message);
+    };
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error)
+        fail(error.value());
+    const Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (from.Get() < 0 || ::fstat(from.Get(), &info) != 0)
+        fail(errno);
+    Descriptor to(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (to.Get() < 0)
+        fail(errno);
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(from.Get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(errno);
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t written =
+                ::write(to.Get(), chunk + done, static_cast<std::size_t>(n - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0)
+                fail(errno);
+            done += written;
+            copied += static_cast<std::uint64_t>(written);
+        }
+    }
+    StartWriteback(to.Get());
+    if (!to.Close())
+        fail(errno);
+}
+
 std::set<std::string> StagedPage::StagedFiles() const {
     std::set<std::string> files;
     std::error_code error;

@@ -64,6 +64,8 @@ public:
     // Writes one file, relative to the page's folder, making its sub-folders.
     // It starts the file's way to the disk and does not wait for it; Commit does.
     void Write(std::string_view relativePath, std::string_view bytes);
+    // Copies a file the page links to as it is, relative to the page's folder.
+    void CopyIn(const std::string& relativePath, const std::filesystem::path& source);
     // Checks the page against OUTDIR, brings the user's files along and
     // switches. Throws PublishError, with OUTDIR unchanged, for a file the
     // manifest does not list (unless forced), a sub-folder that is a symbolic

@@ -243,7 +243,7 @@ TEST_F(PagePublisher, ALinkedFileIsCopiedWhereItsLinkPointsAndOddFontsAreNamed) 
     PublishResult result = PublishPage(Module(), request);
     EXPECT_EQ(ReadWholeFile(Path("out/docs/print/Price List.pdf")), "%PDF");
     EXPECT_NE(ReadWholeFile(result.page)
-                  .find("<li><a href=\"./docs/print/Price List.pdf\">Older project</a></li>"),
+                  .find("<li><a href=\"./docs/print/Price%20List.pdf\">Older project</a></li>"),
               std::string::npos);
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_NE(result.warnings[0].find("\"Open Sans\" is not a web-safe font"), std::string::npos);

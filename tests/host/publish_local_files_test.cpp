@@ -3,6 +3,7 @@
 #include "tests/host/CliRun.h"
 #include "tests/host/ScratchFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -57,5 +58,108 @@ TEST_F(PublishLocalFiles, AFileNamedInsideAnotherAddressStaysWhereItIs) {
         EXPECT_NE(html.find("<a href=\"" + link + "\">Link</a>"), std::string::npos) << link;
     EXPECT_NE(html.find("<a href=\"mailto:a@example.com?" + file + "\">ONE</a>"),
               std::string::npos);
+}
+
+// A bar with one button whose items link to `links`, each item called by its text.
+void ImportBar(const fs::path& json, const fs::path& bar,
+               const std::vector<std::pair<std::string, std::string>>& links) {
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [text, link] : links)
+        items.push_back({{"m_strText", text}, {"m_strURL", link}});
+    std::ofstream(json)
+        << nlohmann::json{{"m_aButtons", {{{"m_strText", "FILES"}, {"m_aItems", items}}}}}.dump();
+    ASSERT_EQ(RunCli("import " + json.string() + " " + bar.string()).status, 0);
+}
+
+TEST_F(PublishLocalFiles, LinksToCopiesWorkWhateverTheFileIsCalled) {
+    struct Case {
+        std::string name; // of the file in home/
+        std::string link; // as stored
+        std::string href; // as the page writes it
+    };
+    const std::string home = Path("home") + "/";
+    const std::string homeInUrl = "/" + home.substr(1); // the scratch path needs no escapes
+    const std::vector<Case> cases = {
+        {"report #1.pdf", "file://" + home + "report #1.pdf", "./report%20%231.pdf"},
+        {"100%.pdf", "file://" + home + "100%.pdf", "./100%25.pdf"},
+        {"a?b.pdf", "file://" + home + "a?b.pdf", "./a%3Fb.pdf"},
+        {"say \"hi\".pdf", "file://" + home + "say \"hi\".pdf", "./say%20%22hi%22.pdf"},
+        {"tab\there.pdf", "file://" + home + "tab\there.pdf", "./tab%09here.pdf"},
+        {"café.pdf", "file://" + home + "café.pdf", "./café.pdf"},
+        {"plan.pdf", "file://" + home + "plan.pdf", "./plan.pdf"},
+        // Standard file URLs: escapes decoded, the local host named.
+        {"my doc.pdf", "file://" + homeInUrl + "my%20doc.pdf", "./my%20doc.pdf"},
+        {"local.pdf", "file://localhost" + homeInUrl + "local.pdf", "./local.pdf"},
+        // A file whose very name holds an escape is found by that name.
+        {"as%20written.pdf", "file://" + home + "as%20written.pdf", "./as%2520written.pdf"},
+    };
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const Case& c : cases) {
+        Write("home/" + c.name, "bytes of " + c.name);
+        links.emplace_back(c.name, c.link);
+    }
+    ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", links);
+    const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string html = ReadWholeFile(Path("out/index.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadWholeFile(Path("out/" + c.name)), "bytes of " + c.name);
+        const std::string anchor = "<a href=\"" + c.href + "\">";
+        EXPECT_NE(html.find(anchor), std::string::npos) << anchor;
+    }
+}
+
+TEST_F(PublishLocalFiles, ALinkedFileNeverReplacesOneOfThePagesOwn) {
+    ImportBar(m_dir / "plain.json", m_dir / "plain.lvx", {});
+    ASSERT_EQ(RunCli("publish " + Path("plain.lvx") + " " + Path("out")).status, 0);
+    const std::string page = ReadWholeFile(Path("out/index.html"));
+    const std::string collapse = ReadWholeFile(Path("out/js/collapse.js"));
+    struct Case {
+        std::string name;
+        std::string replaced;
+    };
+    const Case cases[] = {
+        {"collapse.js", "js/collapse.js"},
+        {"index.html", "index.html"},
+        {"index.css", "css/index.css"},
+        {"jquery-1.11.1.min.js", "js/jquery-1.11.1.min.js"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("home/" + c.name, "mine");
+        ImportBar(m_dir / "bar.json", m_dir / "bar.lvx",
+                  {{"Notes", "file://" + Path("home/notes.txt")},
+                   {"Mine", "file://" + Path("home/" + c.name)}});
+        const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "lumivex: button 1 \"FILES\", item 2 \"Mine\" links to " +
+                                  Path("home/" + c.name) + ", which would replace the page's own " +
+                                  c.replaced + "\n");
+        EXPECT_EQ(ReadWholeFile(Path("out/index.html")), page);
+        EXPECT_EQ(ReadWholeFile(Path("out/js/collapse.js")), collapse);
+    }
+    // A script of another name goes beside the bar's own.
+    Write("home/menu.js", "mine();");
+    ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", {{"Mine", "file://" + Path("home/menu.js")}});
+    ASSERT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("out")).status, 0);
+    EXPECT_EQ(ReadWholeFile(Path("out/js/menu.js")), "mine();");
+    EXPECT_EQ(ReadWholeFile(Path("out/js/collapse.js")), collapse);
+}
+
+TEST_F(PublishLocalFiles, LinkedFilesAreCopiedAsTheyAreAndOnlyTheGeneratedTextsGetTheId) {
+    const std::string text = "the $ID$ placeholder of another page";
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const char* name : {"other.html", "other.js", "other.css"}) {
+        Write("home/" + std::string(name), text);
+        links.emplace_back(name, "file://" + Path("home/" + std::string(name)));
+    }
+    ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", links);
+    ASSERT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("out")).status, 0);
+    for (const char* placed : {"other.html", "js/other.js", "css/other.css"})
+        EXPECT_EQ(ReadWholeFile(Path("out/" + std::string(placed))), text) << placed;
+    EXPECT_EQ(ReadWholeFile(Path("out/css/index.css")).find("$ID$"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(Path("out/css/index.css")).find(".Lumivex1"), std::string::npos);
 }
 } // namespace
