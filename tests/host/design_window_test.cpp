@@ -678,6 +678,37 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
     EXPECT_EQ(opened.urls.size(), 1);
 }
 
+TEST_F(DesignWindowTest, PublishingIntoTheCurrentFolderKeepsTheWindowAndTheFolder) {
+    OpenedUrls opened;
+    OpenWindow();
+    const fs::path out = m_dir / "site";
+    fs::create_directories(out);
+    Write("site/notes.txt", "mine");
+    const fs::path before = fs::current_path();
+    fs::current_path(out);
+    // Twice: the first publish makes the page, the second, into ".", replaces it.
+    for (const std::string& typed : {out.string(), std::string(".")}) {
+        SCOPED_TRACE(typed);
+        {
+            ModalSteps steps({[&typed](QWidget& dialog) {
+                auto* folder = dialog.findChild<QLineEdit*>();
+                ASSERT_NE(folder, nullptr);
+                TypeAndEnter(folder, QString::fromStdString(typed));
+            }});
+            Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(),
+                  "Published " + (out / "index.html").string());
+        std::error_code error;
+        EXPECT_EQ(fs::current_path(error), out) << error.message();
+        EXPECT_TRUE(fs::is_regular_file("index.html"));
+        EXPECT_EQ(ReadWholeFile("notes.txt"), "mine");
+    }
+    EXPECT_EQ(opened.urls.size(), 2);
+    fs::current_path(before);
+}
+
 TEST_F(DesignWindowTest, ThePublishDialogWorksFromTheKeyboardAlone) {
     OpenedUrls opened;
     OpenWindow();
