@@ -162,6 +162,14 @@ void ComboWidget::showPopup() {
 }
 
 void ComboWidget::keyPressEvent(QKeyEvent* event) {
+    // Alt with a letter that is no mnemonic of the dialog comes to the box
+    // with the focus; a list without an edit field would take the letter to
+    // find an entry and change the choice, where the platform only beeps.
+    if (!lineEdit() && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) &&
+        !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     // Alt+Down and F4 open the list, which begins its own choice.
     BeginChoice(false);
     Hooked<QComboBox>::keyPressEvent(event);

@@ -232,6 +232,17 @@ TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) 
     });
     EXPECT_EQ(dialog.m_strURL, CString()) << "no page was chosen";
 
+    // Alt with a letter that no label or button has finds no entry either.
+    CMenuItemDialog missed;
+    Run(missed, u"http://a.example", u"", [](CDialog& shown) {
+        Step(shown, kKind, 0);
+        for (const Qt::Key key : {Qt::Key_P, Qt::Key_E, Qt::Key_F})
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 0);
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(missed.m_strURL, CString(u"http://a.example"));
+
     // Taken from the opened list, by keys or by mouse, the kind sends the
     // focus to its field.
     CMenuItemDialog opened;
