@@ -134,6 +134,12 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& shown) {
     }
 }
 
+// A new temporary name beside `target`, of the form every reader leaves aside.
+fs::path TemporaryBeside(const fs::path& target) {
+    return target.parent_path() /
+           (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
+}
+
 // Starts writing a file's data to the disk without waiting for it, so that
 // several files travel together and the waits that follow are short.
 void StartWriteback(int fd) {
@@ -200,9 +206,7 @@ void RemoveLeftTemporaries(const fs::path& target) {
 // it, and waits until both the file and its folder entry are on the disk.
 void ReplaceDurably(const fs::path& target, std::string_view bytes) {
     RemoveLeftTemporaries(target);
-    const fs::path temp =
-        target.parent_path() /
-        (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
+    const fs::path temp = TemporaryBeside(target);
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.Get() < 0)
         FailErrno("create", target);
@@ -513,9 +517,7 @@ std::set<std::string> StagedPage::LinkUnchangedFiles(const std::set<std::string>
         const fs::path staged = m_staging / file;
         if (MountOfPath(old) != outMount || !SameBytes(old, staged))
             continue;
-        const fs::path temp =
-            staged.parent_path() /
-            (HiddenNamePrefix(staged.filename().string(), kTemporaryMark) + RandomSuffix());
+        const fs::path temp = TemporaryBeside(staged);
         if (::link(old.c_str(), temp.c_str()) != 0)
             continue;
         if (::rename(temp.c_str(), staged.c_str()) != 0) {
@@ -577,9 +579,7 @@ void StagedPage::PublishInPlace(const std::set<std::string>& written,
             // An unchanged file keeps its inode.
             if (SameBytes(target, m_staging / file))
                 continue;
-            const fs::path temp =
-                target.parent_path() /
-                (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
+            const fs::path temp = TemporaryBeside(target);
             Descriptor fd(
                 ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
             if (fd.Get() < 0)

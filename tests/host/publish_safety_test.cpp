@@ -241,6 +241,7 @@ TEST_F(PublishSafety, StagingFoldersOfKilledPublishesAreRemovedAndNeverPublished
     ASSERT_EQ(Publish("bar.lvx").status, 0);
     Write(".out.lumivex-publish-0123456789abcdef/index.html", "killed midway");
     Write("out/.lumivex-publish-4242/index.html", "an older version's staging folder");
+    Write("out/blog/.blog.lumivex-publish-0123456789abcdef/index.html", "a nested publish's");
     Write("out/.index.html.lumivex-tmp-0123456789abcdef", "a killed write");
     ASSERT_EQ(Publish("bar.lvx").status, 0);
     EXPECT_TRUE(StagingLeftovers().empty());
