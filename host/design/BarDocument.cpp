@@ -279,14 +279,19 @@ void BarDocument::Restore(const BarSnapshot& snapshot) {
 }
 
 PublishResult BarDocument::Publish(const std::filesystem::path& outDir) {
+    PublishRequest request = PageRequest();
+    request.outDir = outDir;
+    return PublishPage(m_module, request);
+}
+
+PublishRequest BarDocument::PageRequest() {
     PublishRequest request;
     request.barBytes = PageBytes();
-    request.outDir = outDir;
     request.siteFile = m_setup.siteFile;
     request.breakpoints = m_setup.narrowerBreakpoints;
     request.pageWidth = m_setup.pageWidth;
     request.nodeModules = NodeModulesFolder();
-    return PublishPage(m_module, request);
+    return request;
 }
 
 std::filesystem::path BarDocument::ManualFile() const {

@@ -107,6 +107,8 @@ public:
     // The bar's page, published as `lumivex publish` publishes it. Throws what
     // PublishPage throws; the folder is then left as it was.
     PublishResult Publish(const std::filesystem::path& outDir);
+    // What Publish hands to the publisher, without the folder.
+    PublishRequest PageRequest();
 
     // What `lumivex check` finds in the bar, with the site the window was
     // opened with.

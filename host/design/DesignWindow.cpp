@@ -3,6 +3,7 @@
 #include "host/BarFile.h"
 #include "host/design/BarDocument.h"
 #include "host/design/CheckDialog.h"
+#include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
 #include "platform/WinTypes.h"
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -67,6 +70,14 @@ private:
     QWidget& m_view;
 };
 
+// The window's own choices, kept for the next time it opens.
+QSettings WindowSettings() {
+    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Corvida"),
+            QStringLiteral("lumivex-edit")};
+}
+constexpr const char* kPreviewShownKey = "preview/shown";
+constexpr const char* kPreviewPlacementKey = "preview/placement";
+
 QString BreakpointName(const HostBreakpoint& breakpoint, bool widest) {
     return widest ? QObject::tr("%1 px (page)").arg(breakpoint.key)
                   : QObject::tr("%1 px").arg(breakpoint.key);
@@ -82,7 +93,15 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     scroller->setBackgroundRole(QPalette::Mid);
     // The view takes the keys; the scroll area needs none of its own.
     scroller->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(scroller);
+    m_preview = new PagePreview(m_document);
+    m_splitter = new QSplitter;
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(scroller);
+    m_splitter->addWidget(m_preview);
+    // The drawing and the page share the room.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
 
     CreateActions();
     CreateMenus();
@@ -112,7 +131,17 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     UpdateTitle();
     UpdateStatus();
     UpdateChecks();
-    resize(std::min(m_document.PageWidth() + 2 * PageView::kPageInset + 40, 1200), 560);
+    const QSettings settings = WindowSettings();
+    const bool beside = settings.value(QString::fromLatin1(kPreviewPlacementKey)).toString() ==
+                        QStringLiteral("beside");
+    const bool shown = settings.value(QString::fromLatin1(kPreviewShownKey), true).toBool();
+    (beside ? m_besideAction : m_belowAction)->setChecked(true);
+    m_previewAction->setChecked(shown);
+    m_splitter->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+    m_preview->setVisible(shown);
+    const int pageWidth = m_document.PageWidth() + 2 * PageView::kPageInset + 40;
+    resize(std::min(shown && beside ? 2 * pageWidth : pageWidth, 1200),
+           shown && !beside ? 860 : 560);
     m_view->setFocus(Qt::OtherFocusReason);
     setFocusProxy(m_view);
 }
@@ -166,6 +195,21 @@ void DesignWindow::CreateActions() {
     m_manualAction->setShortcuts(QKeySequence::HelpContents);
     connect(m_manualAction, &QAction::triggered, this, &DesignWindow::OpenManual);
 
+    m_previewAction = new QAction(tr("Page &Preview"), this);
+    m_previewAction->setCheckable(true);
+    m_previewAction->setShortcut(QKeySequence(Qt::Key_F12));
+    m_previewAction->setStatusTip(tr("Show the page as the browser shows it, beside the drawing"));
+    connect(m_previewAction, &QAction::toggled, this, &DesignWindow::ShowPreview);
+    auto* placements = new QActionGroup(this);
+    m_besideAction = new QAction(tr("Preview &Beside"), placements);
+    m_belowAction = new QAction(tr("Preview B&elow"), placements);
+    for (QAction* action : placements->actions())
+        action->setCheckable(true);
+    connect(m_besideAction, &QAction::triggered, this,
+            [this] { PlacePreview(PreviewPlacement::Beside); });
+    connect(m_belowAction, &QAction::triggered, this,
+            [this] { PlacePreview(PreviewPlacement::Below); });
+
     m_breakpointActions = new QActionGroup(this);
     const auto& breakpoints = m_document.Breakpoints();
     for (std::size_t i = 0; i < breakpoints.size(); ++i) {
@@ -197,6 +241,11 @@ void DesignWindow::CreateMenus() {
 
     QMenu* breakpoints = menuBar()->addMenu(tr("Screen &width"));
     breakpoints->addActions(m_breakpointActions->actions());
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(m_previewAction);
+    view->addSeparator();
+    view->addActions({m_besideAction, m_belowAction});
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(m_manualAction);
@@ -232,6 +281,20 @@ void DesignWindow::SelectBreakpoint(int index) {
     m_breakpointBox->setCurrentIndex(m_document.BreakpointIndex());
     m_breakpointActions->actions().at(m_document.BreakpointIndex())->setChecked(true);
     UpdateStatus();
+}
+
+void DesignWindow::ShowPreview(bool shown) {
+    m_previewAction->setChecked(shown);
+    m_preview->setVisible(shown);
+    WindowSettings().setValue(QString::fromLatin1(kPreviewShownKey), shown);
+}
+
+void DesignWindow::PlacePreview(PreviewPlacement placement) {
+    const bool beside = placement == PreviewPlacement::Beside;
+    (beside ? m_besideAction : m_belowAction)->setChecked(true);
+    m_splitter->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+    WindowSettings().setValue(QString::fromLatin1(kPreviewPlacementKey),
+                              beside ? QStringLiteral("beside") : QStringLiteral("below"));
 }
 
 void DesignWindow::UpdateTitle() {

@@ -8,11 +8,16 @@
 #include <optional>
 
 class BarDocument;
+class PagePreview;
 class PageView;
 class QAction;
 class QActionGroup;
 class QComboBox;
 class QLabel;
+class QSplitter;
+
+// Where the browser pane stands.
+enum class PreviewPlacement { Beside, Below };
 
 class DesignWindow : public QMainWindow {
     Q_OBJECT
@@ -21,6 +26,7 @@ public:
     explicit DesignWindow(BarDocument& document, QWidget* parent = nullptr);
 
     PageView& View() { return *m_view; }
+    PagePreview& Preview() { return *m_preview; }
 
     // The commands, as the menus and the toolbar run them. Each asks what it
     // needs (a file name, a folder, whether to save) with the usual dialogs.
@@ -34,6 +40,9 @@ public:
     void SelectBreakpoint(int index);
     // Lists what the checks find; choosing a finding opens Properties.
     void CheckBar();
+    // Shows or hides the browser pane, and places it; both are remembered.
+    void ShowPreview(bool shown);
+    void PlacePreview(PreviewPlacement placement);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +63,8 @@ private:
 
     BarDocument& m_document;
     PageView* m_view = nullptr;
+    PagePreview* m_preview = nullptr;
+    QSplitter* m_splitter = nullptr;
     QLabel* m_sizeLabel = nullptr;   // the object's size, the page's width and the layout shown
     QLabel* m_editsLabel = nullptr;  // the breakpoint whose font size Properties set
     QLabel* m_checksLabel = nullptr; // how many checks fail
@@ -72,4 +83,7 @@ private:
     QAction* m_propertiesAction = nullptr;
     QAction* m_checkAction = nullptr;
     QAction* m_manualAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_besideAction = nullptr;
+    QAction* m_belowAction = nullptr;
 };

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -256,7 +257,107 @@ std::string RenderBarPage(CCorvidaExtension& bar, const PublishRequest& request,
     page.bodyHtml = request.bodyHtml;
     return RenderPage(page);
 }
+struct ComposedPage {
+    BarTexts texts;
+    HostAssets assets;
+    std::vector<LinkedFile> linked;
+    std::string cssPath;
+};
+
+// Everything of the page but the bar's own files, the placeholder still in
+// the bar's texts; a linked file that would replace one of the page's is
+// refused.
+ComposedPage ComposePage(CCorvidaExtension& bar, const PublishRequest& request,
+                         const CheckedRequest& checked, std::vector<std::string>& warnings) {
+    // The menu as the bar holds it, before its links are rewritten.
+    const BarJson menu = BarBytesToJson(BarBytes(bar));
+    warnings = MenuWarnings(menu);
+    ComposedPage page;
+    page.linked = FindLinkedFiles(menu, checked.folders);
+
+    // A page designer draws every object before it publishes it; drawing
+    // measures the bar's height, which the mobile toggle's padding is made of.
+    MeasureBarHeight(bar, request.pageWidth);
+    HandOverContext(bar, request, checked);
+    LinkToCopies(bar, page.linked);
+    page.texts = CollectTexts(bar, request.pageWidth, checked.breakpoints);
+    page.assets = CollectHostFiles(bar, checked.folders, request.nodeModules, warnings);
+    page.cssPath = checked.folders.PlacedPath("index.css");
+    std::set<std::string> pageFiles{kPageFileName, page.cssPath};
+    for (const std::string& script : ScriptSources(page.texts.headerHtml))
+        pageFiles.insert(script);
+    for (const PageFile& file : page.assets.files)
+        pageFiles.insert(file.path);
+    RefuseLinkedFilesOverThePage(page.linked, pageFiles);
+    return page;
+}
+
+fs::path ScratchParent() {
+    std::error_code error;
+    // A memory file system where there is one: nothing reaches the disk.
+    if (fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
+}
 } // namespace
+
+std::map<std::string, std::string> CarriedScripts(const LoadedModule& module) {
+    std::string pattern = (ScratchParent() / "lumivex-scripts-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw PublishError("cannot make a scratch folder for the bar's scripts in " +
+                           ScratchParent().string());
+    const fs::path folder = pattern;
+    std::map<std::string, std::string> scripts;
+    {
+        LoadedModule::ObjectPtr bar = module.CreateObject();
+        // Every file in the folder's root, whatever folder table the bar has.
+        CStringArray noFolders;
+        bar->SetPublishFolders(noFolders);
+        bar->CopyFiles(FromUtf8(folder.string() + "/"), u"");
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (!it->is_regular_file())
+                continue;
+            const std::vector<std::uint8_t> bytes = ReadFileBytes(it->path());
+            scripts[it->path().filename().string()] = std::string(bytes.begin(), bytes.end());
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    if (scripts.empty())
+        throw PublishError("the module wrote none of its scripts");
+    return scripts;
+}
+
+PageInMemory RenderPageInMemory(const LoadedModule& module, const PublishRequest& request,
+                                const std::map<std::string, std::string>& carriedScripts) {
+    CheckedRequest checked = CheckRequest(module, request);
+    CCorvidaExtension& bar = *checked.bar;
+    PageInMemory page;
+    ComposedPage composed = ComposePage(bar, request, checked, page.warnings);
+    // The bar's scripts, where its head names them; the linked files as
+    // publish copies them, the last link to a place winning.
+    for (const auto& [name, bytes] : carriedScripts)
+        page.files[checked.folders.PlacedPath(name)] = bytes;
+    for (const LinkedFile& file : composed.linked) {
+        std::error_code error;
+        if (fs::is_regular_file(file.source, error))
+            page.linkedFiles[file.placed] = file.source;
+        else
+            page.linkedFiles.erase(file.placed);
+    }
+
+    BarTexts& texts = composed.texts;
+    for (std::string* text : {&texts.html, &texts.css, &texts.headerHtml, &texts.readyScript})
+        ReplaceAll(*text, kPlaceholder, checked.identifier);
+    for (const PageFile& file : composed.assets.files)
+        page.files[file.path] = file.bytes;
+    page.files[composed.cssPath] = texts.css;
+    page.files[kPageFileName] = RenderBarPage(bar, request, checked.site.structure, composed.assets,
+                                              composed.cssPath, std::move(texts));
+    return page;
+}
 
 PublishResult PublishPage(const LoadedModule& module, const PublishRequest& request) {
     // Everything that can be refused is checked before anything is written.
@@ -267,35 +368,17 @@ PublishResult PublishPage(const LoadedModule& module, const PublishRequest& requ
     result.page = (fs::absolute(request.outDir) / kPageFileName).lexically_normal();
     result.finishing = std::make_shared<StagedPage>(request.outDir, kPageFileName, request.force);
     StagedPage& staged = *result.finishing;
-    // The menu as the bar holds it, before its links are rewritten.
-    const BarJson menu = BarBytesToJson(BarBytes(bar));
-    result.warnings = MenuWarnings(menu);
-    const std::vector<LinkedFile> linked = FindLinkedFiles(menu, checked.folders);
-
-    // A page designer draws every object before it publishes it; drawing
-    // measures the bar's height, which the mobile toggle's padding is made of.
-    MeasureBarHeight(bar, request.pageWidth);
-    HandOverContext(bar, request, checked);
-    LinkToCopies(bar, linked);
-    BarTexts texts = CollectTexts(bar, request.pageWidth, checked.breakpoints);
-    HostAssets assets =
-        CollectHostFiles(bar, checked.folders, request.nodeModules, result.warnings);
-    const std::string cssPath = checked.folders.PlacedPath("index.css");
-    std::set<std::string> pageFiles{kPageFileName, cssPath};
-    for (const std::string& script : ScriptSources(texts.headerHtml))
-        pageFiles.insert(script);
-    for (const PageFile& file : assets.files)
-        pageFiles.insert(file.path);
-    RefuseLinkedFilesOverThePage(linked, pageFiles);
-    StageBarFiles(bar, staged, texts, linked);
+    ComposedPage composed = ComposePage(bar, request, checked, result.warnings);
+    BarTexts& texts = composed.texts;
+    StageBarFiles(bar, staged, texts, composed.linked);
 
     for (std::string* text : {&texts.html, &texts.css, &texts.headerHtml, &texts.readyScript})
         ReplaceAll(*text, kPlaceholder, checked.identifier);
-    for (const PageFile& file : assets.files)
+    for (const PageFile& file : composed.assets.files)
         staged.Write(file.path, file.bytes);
-    staged.Write(cssPath, texts.css);
-    staged.Write(kPageFileName, RenderBarPage(bar, request, checked.site.structure, assets, cssPath,
-                                              std::move(texts)));
+    staged.Write(composed.cssPath, texts.css);
+    staged.Write(kPageFileName, RenderBarPage(bar, request, checked.site.structure, composed.assets,
+                                              composed.cssPath, std::move(texts)));
     staged.Commit(result.warnings);
     return result;
 }

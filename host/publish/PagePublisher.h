@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,3 +48,25 @@ std::string ObjectIdentifier(int id);
 // Throws BarFileError, SiteFileError, PublishFolderError, BreakpointError,
 // HostFileError or PublishError; OUTDIR is left as it was then.
 PublishResult PublishPage(const LoadedModule& module, const PublishRequest& request);
+
+// A page exactly as PublishPage writes it, kept in memory, for showing it
+// while a bar is designed without writing anything.
+struct PageInMemory {
+    // Every file by its path relative to the page's folder, "/" separators.
+    std::map<std::string, std::string> files;
+    // The copies the bar's file links ask for, by the same paths, with the
+    // files they copy: read when asked for.
+    std::map<std::string, std::filesystem::path> linkedFiles;
+    std::vector<std::string> warnings;
+};
+
+// The scripts the module carries and writes beside every page it publishes,
+// by file name. The module writes them only into a folder, so they are read
+// once from a scratch folder (in memory where the system has one) that is
+// removed at once. Throws PublishError when they cannot be read.
+std::map<std::string, std::string> CarriedScripts(const LoadedModule& module);
+
+// The page for `request` (its outDir unused), with `carriedScripts` as
+// CarriedScripts gives them. Throws what PublishPage throws for a bad request.
+PageInMemory RenderPageInMemory(const LoadedModule& module, const PublishRequest& request,
+                                const std::map<std::string, std::string>& carriedScripts);

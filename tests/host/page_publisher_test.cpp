@@ -3,6 +3,8 @@
 #include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/publish/PagePublisher.h"
+#include "host/publish/StagedPage.h"
+#include "platform/CString.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"
 #include "tests/host/ScratchFolder.h"
@@ -175,6 +177,39 @@ TEST_F(PagePublisher, ANarrowerBreakpointWithoutItsOwnSizeTakesTheNearestWiderOn
         EXPECT_EQ(FontSizeIn(css, "@media (min-width: 481px) and (max-width: 768px)"), test.tablet);
         EXPECT_EQ(FontSizeIn(css, "@media (max-width: 480px)"), test.phone);
     }
+}
+
+// The design window shows the page from memory: the same files, byte for
+// byte, as publish writes, the linked copies read from their sources.
+TEST_F(PagePublisher, ThePageInMemoryIsThePagePublishWrites) {
+    Write("notes.txt", "linked notes");
+    const std::string linked = "file://" + Path("notes.txt").string();
+    fs::path bar = SaveBar("bar.lvx", [&linked](CCorvidaExtension& b) {
+        b.m_aButtons[0].m_strIcon = u"home";
+        b.m_aButtons[1].m_aItems[0].m_strURL = FromUtf8(linked);
+    });
+    PublishRequest request = Request(bar, "out");
+    request.breakpoints = {768, 480};
+    PublishPage(Module(), request);
+    const PageInMemory page = RenderPageInMemory(Module(), request, CarriedScripts(Module()));
+
+    std::set<std::string> inMemory;
+    for (const auto& [path, bytes] : page.files) {
+        inMemory.insert(path);
+        EXPECT_EQ(bytes, ReadWholeFile(Path("out") / path)) << path;
+    }
+    for (const auto& [path, source] : page.linkedFiles) {
+        inMemory.insert(path);
+        EXPECT_EQ(ReadWholeFile(source), ReadWholeFile(Path("out") / path)) << path;
+    }
+    std::set<std::string> written;
+    for (const std::string& file : FilesBelow(Path("out"))) {
+        if (fs::is_regular_file(Path("out") / file) && file != kManifestName)
+            written.insert(file);
+    }
+    EXPECT_EQ(inMemory, written);
+    EXPECT_TRUE(written.count("js/collapse.js") && written.count("notes.txt"))
+        << "the fixture has the bar's scripts and a linked copy";
 }
 
 TEST_F(PagePublisher, TheMeasuredBarCentresTheMobileToggle) {

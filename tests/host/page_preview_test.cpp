@@ -1,0 +1,312 @@
+// The design window's browser pane: the page `publish` writes, rendered by the
+// engine off-screen (software rendering), following the bar's changes and the
+// chosen screen width, with its drop-downs and phone menu working.
+#include "ModalSteps.h"
+#include "ScratchFolder.h"
+#include "host/BarFile.h"
+#include "host/BarJson.h"
+#include "host/design/BarDocument.h"
+#include "host/design/DesignWindow.h"
+#include "host/design/PagePreview.h"
+#include "host/design/PageView.h"
+#include "platform/GuiApplication.h"
+#include "tests/SettingsSandbox.h"
+#include "tests/TestOutput.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace fs = std::filesystem;
+
+namespace {
+const LoadedModule& Module() {
+    static const LoadedModule module(LUMIVEX_MODULE_PATH);
+    return module;
+}
+
+// How long the engine may take to show a page on a loaded machine before a
+// test gives up; the pane's speed is measured in bench/, not here.
+constexpr int kPagePatience = 20000;
+
+// Whether the phone header's toggle shows, and whether a drop-down list is open.
+const QString kToggleShown = QStringLiteral(
+    "String(getComputedStyle(document.querySelector('#Lumivex1 .navbar-toggle')).display "
+    "!= 'none')");
+const QString kDropDownShown =
+    QStringLiteral("String(!!document.querySelector('#Lumivex1 .dropdown.open .dropdown-menu') && "
+                   "getComputedStyle(document.querySelector('#Lumivex1 .dropdown.open "
+                   ".dropdown-menu')).display == 'block')");
+
+QColor ColourOf(std::uint32_t value) {
+    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+            static_cast<int>((value >> 16) & 0xFF)};
+}
+
+class PagePreviewTest : public ScratchFolderTest {
+protected:
+    PagePreviewTest() : ScratchFolderTest("preview") {}
+
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        CSettingsSandbox::ConfigHome();
+        CSettingsSandbox::Wipe();
+        EnsureGuiApplication();
+    }
+    void TearDown() override {
+        m_window.reset();
+        m_document.reset();
+        ScratchFolderTest::TearDown();
+    }
+
+    void OpenWindow(DesignSetup setup = {}) {
+        m_window.reset();
+        m_document = std::make_unique<BarDocument>(Module(), std::move(setup));
+        m_window = std::make_unique<DesignWindow>(*m_document);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    PagePreview& Pane() { return m_window->Preview(); }
+
+    // Waits until the pane shows the page of the latest change.
+    bool WaitForPage() {
+        if (!Pane().Problem().isEmpty())
+            return false;
+        return QTest::qWaitFor([this] { return Pane().IsCurrent(); }, kPagePatience);
+    }
+
+    // Waits until the engine's picture at `point` of the page has `colour`.
+    ::testing::AssertionResult WaitForColour(QPoint point, const QColor& colour) {
+        QColor seen;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QImage page = Pane().PageImage();
+                if (page.isNull() || !page.rect().contains(point))
+                    return false;
+                seen = QColor(page.pixel(point));
+                return seen == colour;
+            },
+            kPagePatience);
+        if (shown)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the pane shows " << seen.name().toStdString() << " where "
+               << colour.name().toStdString() << " belongs";
+    }
+
+    // The bar's colours as its settings hold them.
+    BarJson Json() { return BarBytesToJson(m_document->PageBytes()); }
+
+    // Runs JavaScript in the page and returns its result as text.
+
+    // Runs JavaScript in the page and returns its result, which must be a string.
+    QString Evaluate(const QString& script) {
+        auto* view = qobject_cast<QWebEngineView*>(Pane().PageWidget());
+        if (!view)
+            return QStringLiteral("no page");
+        QString result;
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value.toString();
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, kPagePatience))
+            return QStringLiteral("no answer");
+        return result;
+    }
+
+    // Where an element of the page stands in the engine's view.
+    QRect ElementRect(const char* selector) {
+        const QStringList parts =
+            Evaluate(QStringLiteral("(function(){const e=document.querySelector('%1');"
+                                    "if(!e)return '';const r=e.getBoundingClientRect();"
+                                    "return [r.left,r.top,r.width,r.height].map(Math.round)"
+                                    ".join(' ');})()")
+                         .arg(QString::fromLatin1(selector)))
+                .split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() != 4)
+            return {};
+        return {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
+    }
+
+    // A click as the user makes it, on the widget that takes the engine's input.
+    void Click(QPoint point) {
+        QWidget* view = Pane().PageWidget();
+        QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseMove(input, point);
+        QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (!QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        }
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void SavePicture(const std::string& name) {
+        const fs::path folder = TestOutputFolder("design");
+        m_window->grab().save(QString::fromStdString((folder / (name + ".png")).string()));
+    }
+
+    std::unique_ptr<BarDocument> m_document;
+    std::unique_ptr<DesignWindow> m_window;
+};
+
+// Properties, on the Style page: Tab from the font list reaches the bar's
+// Background box, Space opens its palette (the bar's own colour is none of
+// its cells), Left goes to the first cell, Right twice and Down to a colour
+// of the second row, and Enter takes it; then OK.
+void ChooseAnotherBackgroundColour() {
+    ModalSteps steps({[](QWidget& sheet) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        for (int i = 0; i < 40 && QApplication::focusWidget()->accessibleName() !=
+                                      QStringLiteral("Background:");
+             ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Background:"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QWidget* palette = QApplication::activePopupWidget();
+        ASSERT_NE(palette, nullptr) << "Space opened no palette";
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(palette, key);
+        QTest::keyClick(palette, Qt::Key_Return);
+        // Enter would open the box again, which has the focus: a click on OK.
+        for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("OK"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+}
+
+TEST_F(PagePreviewTest, ThePaneShowsTheBarsNewColourAfterPropertiesAndFollowsUndoAndRedo) {
+    OpenWindow();
+    ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
+    // A point of the second button's background (the first is the active one),
+    // left of its text.
+    const QRect button = ElementRect("#Lumivex1 .navbar-nav > li:nth-child(2) > a");
+    ASSERT_FALSE(button.isEmpty());
+    const QPoint point(button.left() + 4, button.center().y());
+    const QColor before = ColourOf(Json().at("m_crBackground").get<std::uint32_t>());
+    ASSERT_TRUE(WaitForColour(point, before)) << "the page's bar shows its background colour";
+
+    ChooseAnotherBackgroundColour();
+    const QColor after = ColourOf(Json().at("m_crBackground").get<std::uint32_t>());
+    ASSERT_NE(after, before) << "the palette gave another colour";
+    ASSERT_EQ(Json().at("m_crBackground").get<std::uint32_t>() >> 24, 0u) << "not transparent";
+    EXPECT_TRUE(WaitForColour(point, after));
+    SavePicture("preview-new-colour");
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(WaitForColour(point, before)) << "undo";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(WaitForColour(point, after)) << "Ctrl+Y redoes";
+    EXPECT_TRUE(Pane().Problem().isEmpty()) << Pane().Problem().toStdString();
+}
+
+TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt480) {
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {768, 480};
+    OpenWindow(setup);
+    ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
+    EXPECT_EQ(Evaluate(QStringLiteral("String(window.innerWidth)")), QStringLiteral("1024"));
+    EXPECT_EQ(Evaluate(kToggleShown), QStringLiteral("false"));
+
+    Key(Qt::Key_3, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_EQ(Pane().PageWidget()->width(), 480);
+    EXPECT_EQ(Evaluate(QStringLiteral("String(window.innerWidth)")), QStringLiteral("480"));
+    EXPECT_EQ(Evaluate(kToggleShown), QStringLiteral("true"));
+
+    // A click on the toggle opens the phone menu with the buttons stacked.
+    const QRect toggle = ElementRect("#Lumivex1 .navbar-toggle");
+    ASSERT_FALSE(toggle.isEmpty());
+    Click(toggle.center());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return Evaluate(
+                       QStringLiteral("String(document.querySelector('#Lumivex1 "
+                                      ".Lumivex1-navbar-collapse').classList.contains('in'))")) ==
+                   QStringLiteral("true");
+        },
+        kPagePatience))
+        << "the phone menu opened";
+    SavePicture("preview-phone-menu");
+
+    Key(Qt::Key_2, Qt::ControlModifier);
+    ASSERT_TRUE(WaitForPage());
+    EXPECT_EQ(Evaluate(QStringLiteral("String(window.innerWidth)")), QStringLiteral("768"));
+}
+
+TEST_F(PagePreviewTest, AClickOnAButtonWithItemsOpensItsDropDown) {
+    OpenWindow();
+    ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
+    const QRect button = ElementRect("#Lumivex1 .dropdown-toggle");
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_EQ(Evaluate(kDropDownShown), QStringLiteral("false"));
+    Click(button.center());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return Evaluate(kDropDownShown) == QStringLiteral("true"); }, kPagePatience));
+    SavePicture("preview-drop-down");
+}
+
+TEST_F(PagePreviewTest, F12HidesThePaneAndTheWindowRemembersItAndWhereItStands) {
+    OpenWindow();
+    auto* splitter = m_window->findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_TRUE(Pane().isVisible()) << "shown the first time";
+    EXPECT_EQ(splitter->orientation(), Qt::Vertical) << "below the drawing the first time";
+    Key(Qt::Key_F12);
+    EXPECT_FALSE(Pane().isVisible());
+
+    OpenWindow();
+    EXPECT_FALSE(Pane().isVisible()) << "hidden, as the last window left it";
+    Key(Qt::Key_F12);
+    EXPECT_TRUE(Pane().isVisible());
+    // View > Preview Beside, from the keyboard.
+    QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
+    splitter = m_window->findChild<QSplitter*>();
+    EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
+
+    OpenWindow();
+    splitter = m_window->findChild<QSplitter*>();
+    EXPECT_TRUE(Pane().isVisible());
+    EXPECT_EQ(splitter->orientation(), Qt::Horizontal) << "beside, as the last window left it";
+}
+
+// The engine's page process can die (a refused sandbox, no memory): the pane
+// then says so in one line, and the drawing, undo and saving go on.
+TEST_F(PagePreviewTest, WhenTheEnginesPageProcessDiesThePaneSaysWhyAndTheWindowWorks) {
+    OpenWindow();
+    ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
+    auto* view = qobject_cast<QWebEngineView*>(Pane().PageWidget());
+    ASSERT_NE(view, nullptr);
+    // The engine's own address that ends its page process, as a crash does.
+    view->page()->load(QUrl(QStringLiteral("chrome://crash")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Pane().Problem().isEmpty(); }, kPagePatience));
+    const QString problem = Pane().Problem();
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("Page Preview stopped: ")))
+        << problem.toStdString();
+    EXPECT_FALSE(problem.contains(u'\n')) << "one line";
+    EXPECT_EQ(Pane().PageWidget(), nullptr);
+
+    const int width = m_document->ObjectRect().width();
+    m_window->View().setFocus();
+    Key(Qt::Key_Left);
+    EXPECT_EQ(m_document->ObjectRect().width(), width - 10);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_document->ObjectRect().width(), width);
+    SavePicture("preview-stopped");
+}
+} // namespace
