@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/MenuItem.h"
+#include "core/MenuSlotTable.h"
 #include "core/NamedValues.h"
 #include "core/SiteTree.h"
 #include "platform/CMapStringToString.h"
@@ -129,4 +130,8 @@ public:
     int m_nSubPaddingTop;
     int m_nCurrentBreakpoint;
     CMapStringToString m_mapBreakpointData;
+
+private:
+    // Not a setting: the menu's nodes in slot order, for GetURL and SetURL.
+    MenuSlotTable m_linkSlots;
 };

@@ -10,6 +10,9 @@
 #include "platform/CObject.h"
 #include "platform/CString.h"
 
+#include <cstdint>
+#include <utility>
+
 class CMenuNode : public CObject {
 public:
     CString m_strText;
@@ -39,11 +42,80 @@ protected:
     }
 };
 
+// A count of the changes made to the shape of any menu: every operation of a
+// node array that may add, remove, move or replace nodes (and every access
+// that could be used to do so) advances it. A reader that keeps pointers to
+// nodes across calls, as the table of link slots does, compares it with the
+// value it saw to know whether they may have gone stale.
+std::uint64_t MenuShapeGeneration();
+void NoteMenuShapeChange();
+
 // The owning, deep-copying array of the nodes of one form. Each element reads
 // and writes its own form; `Node::kMinArchivedBytes` is the fewest bytes that
 // form can take, so a load can refuse counts the archive cannot hold.
-template <class Node> class CMenuNodeArray : public CObject, public CArray<Node> {
+//
+// The array's own storage is private, so that nothing changes the shape of a
+// menu without advancing MenuShapeGeneration(); read-only access does not.
+template <class Node> class CMenuNodeArray : public CObject, private CArray<Node> {
+    using Base = CArray<Node>;
+
 public:
+    using Base::GetAt;
+    using Base::GetCount;
+    using Base::GetSize;
+    using Base::IsEmpty;
+
+    const Node& operator[](int index) const { return Base::GetAt(index); }
+    Node& operator[](int index) { return ElementAt(index); }
+    Node& ElementAt(int index) {
+        NoteMenuShapeChange();
+        return Base::ElementAt(index);
+    }
+    auto begin() const { return Base::begin(); }
+    auto end() const { return Base::end(); }
+    auto begin() {
+        NoteMenuShapeChange();
+        return Base::begin();
+    }
+    auto end() { return Base::end(); }
+
+    void SetSize(int size) {
+        NoteMenuShapeChange();
+        Base::SetSize(size);
+    }
+    void SetAt(int index, const Node& value) {
+        NoteMenuShapeChange();
+        Base::SetAt(index, value);
+    }
+    void SetAtGrow(int index, const Node& value) {
+        NoteMenuShapeChange();
+        Base::SetAtGrow(index, value);
+    }
+    int Add(const Node& value) {
+        NoteMenuShapeChange();
+        return Base::Add(value);
+    }
+    int Add(Node&& value) {
+        NoteMenuShapeChange();
+        return Base::Add(std::move(value));
+    }
+    void InsertAt(int index, const Node& value) {
+        NoteMenuShapeChange();
+        Base::InsertAt(index, value);
+    }
+    void RemoveAt(int index, int count = 1) {
+        NoteMenuShapeChange();
+        Base::RemoveAt(index, count);
+    }
+    void RemoveAll() {
+        NoteMenuShapeChange();
+        Base::RemoveAll();
+    }
+    void Reserve(int size) {
+        NoteMenuShapeChange();
+        Base::Reserve(size);
+    }
+
     // Defined after the class: the array is a member of its own element
     // class, so they can only be made once that class is complete.
     CMenuNodeArray();
@@ -53,18 +125,40 @@ public:
     CMenuNodeArray& operator=(CMenuNodeArray&& other) noexcept;
     ~CMenuNodeArray() override;
 
-    void Serialize(CArchive& ar) override { SerializeArray(ar, *this, Node::kMinArchivedBytes); }
+    // A load changes the shape once for the whole array, not once per element.
+    void Serialize(CArchive& ar) override {
+        if (ar.IsLoading())
+            NoteMenuShapeChange();
+        SerializeArray(ar, static_cast<Base&>(*this), Node::kMinArchivedBytes);
+    }
 
     friend bool operator==(const CMenuNodeArray& a, const CMenuNodeArray& b) {
-        return static_cast<const CArray<Node>&>(a) == static_cast<const CArray<Node>&>(b);
+        return static_cast<const Base&>(a) == static_cast<const Base&>(b);
     }
 };
 
 template <class Node> CMenuNodeArray<Node>::CMenuNodeArray() = default;
 template <class Node> CMenuNodeArray<Node>::CMenuNodeArray(const CMenuNodeArray&) = default;
-template <class Node> CMenuNodeArray<Node>::CMenuNodeArray(CMenuNodeArray&&) noexcept = default;
+// Moving empties the source, which may be part of a menu.
 template <class Node>
-CMenuNodeArray<Node>& CMenuNodeArray<Node>::operator=(const CMenuNodeArray&) = default;
+CMenuNodeArray<Node>::CMenuNodeArray(CMenuNodeArray&& other) noexcept
+    : CObject(other), Base(std::move(other)) {
+    NoteMenuShapeChange();
+}
 template <class Node>
-CMenuNodeArray<Node>& CMenuNodeArray<Node>::operator=(CMenuNodeArray&&) noexcept = default;
+CMenuNodeArray<Node>& CMenuNodeArray<Node>::operator=(const CMenuNodeArray& other) {
+    if (this != &other) {
+        NoteMenuShapeChange();
+        Base::operator=(other);
+    }
+    return *this;
+}
+template <class Node>
+CMenuNodeArray<Node>& CMenuNodeArray<Node>::operator=(CMenuNodeArray&& other) noexcept {
+    if (this != &other) {
+        NoteMenuShapeChange();
+        Base::operator=(std::move(other));
+    }
+    return *this;
+}
 template <class Node> CMenuNodeArray<Node>::~CMenuNodeArray() = default;

@@ -101,8 +101,17 @@ private:
 
 BarJson ReadNodes(CArchive& ar);
 
+// An object's members live in a vector of pairs with a const key, which
+// cannot be moved: growing it copies every member, and with it every button
+// of the bar. Each object made here gets room for all its members first.
+BarJson ObjectWithRoom(std::size_t members) {
+    BarJson object = BarJson::object();
+    object.get_ref<BarJson::object_t&>().reserve(members);
+    return object;
+}
+
 BarJson ReadNode(CArchive& ar) {
-    BarJson node = BarJson::object();
+    BarJson node = ObjectWithRoom(std::size(kMenuNodeTexts) + 2);
     for (const char* key : kMenuNodeTexts) {
         CString text;
         ar >> text;
@@ -249,7 +258,7 @@ BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
     CArchive ar(bytes);
     std::int32_t version = 0;
     ar >> version;
-    BarJson json = BarJson::object();
+    BarJson json = ObjectWithRoom(std::size(kArchivedMembers));
     for (const ArchivedMember& field : kArchivedMembers) {
         switch (field.form) {
         case ArchivedForm::Integer: {
@@ -331,5 +340,5 @@ std::vector<std::uint8_t> BarJsonToBytes(const BarJson& json, const BarJson& def
             break;
         }
     }
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }

@@ -3,20 +3,27 @@
 // then its items and theirs, then the next button).
 #include "core/CorvidaExtension.h"
 
+#include <utility>
+
+namespace {
+// Counting reads the menu through const access, which keeps the table of slots.
+int NodesBelow(const CMenuItem& node) {
+    int count = node.m_aItems.GetSize();
+    for (const CMenuItem& item : node.m_aItems)
+        count += NodesBelow(item);
+    return count;
+}
+} // namespace
+
 int CCorvidaExtension::GetURLCount() {
     int count = m_aButtons.GetSize();
-    for (CMenuItem& button : m_aButtons)
-        count += GetURLCountMenu(&button);
+    for (const CMenuItem& button : std::as_const(m_aButtons))
+        count += NodesBelow(button);
     return count;
 }
 
 int CCorvidaExtension::GetURLCountMenu(CMenuItem* node) {
-    if (node == nullptr)
-        return 0;
-    int count = node->m_aItems.GetSize();
-    for (CMenuItem& item : node->m_aItems)
-        count += GetURLCountMenu(&item);
-    return count;
+    return node == nullptr ? 0 : NodesBelow(*node);
 }
 
 CMenuItem* CCorvidaExtension::GetMenuItem(int index, int& counter, CMenuItem* parent) {
@@ -31,18 +38,15 @@ CMenuItem* CCorvidaExtension::GetMenuItem(int index, int& counter, CMenuItem* pa
     return nullptr;
 }
 
+// The host reads and rewrites every slot in turn: each finds its node in the
+// table of slots rather than walking the menu from the first button, which
+// finds the same node.
 CString CCorvidaExtension::GetURL(int index) {
-    if (index < 0)
-        return {};
-    int counter = -1;
-    const CMenuItem* node = GetMenuItem(index, counter, nullptr);
+    const CMenuItem* node = m_linkSlots.Find(m_aButtons, index);
     return node == nullptr ? CString() : node->m_strURL;
 }
 
 void CCorvidaExtension::SetURL(int index, const char16_t* url) {
-    if (index < 0)
-        return;
-    int counter = -1;
-    if (CMenuItem* node = GetMenuItem(index, counter, nullptr))
+    if (CMenuItem* node = m_linkSlots.Find(m_aButtons, index))
         node->m_strURL = CString(url);
 }

@@ -137,3 +137,75 @@ TEST(LinkSlotsTest, AChainAsDeepAsAnArchiveMayHoldIsNumberedToTheBottom) {
     bar.SetURL(kDepth, u"./last.html");
     EXPECT_EQ(Utf8(bar.m_aButtons[1].m_strURL), "./last.html");
 }
+
+// The slots are read from a table of the menu's nodes once one has been asked
+// for; every way of changing the menu's shape afterwards must show in the
+// next read, as a walk of the menu as it is now finds it. A stale table would
+// hand out the old numbering or nodes that no longer exist (which the
+// sanitizer build reports).
+TEST_F(NestedSlotsTest, EveryChangeToTheMenuShowsInTheNextRead) {
+    struct Change {
+        const char* what;
+        void (*apply)(CCorvidaExtension& bar);
+    };
+    const Change changes[] = {
+        {"a button added", [](CCorvidaExtension& b) { b.m_aButtons.Add(Entry(u"B3", u"b3")); }},
+        {"a button removed", [](CCorvidaExtension& b) { b.m_aButtons.RemoveAt(0); }},
+        {"a button inserted first",
+         [](CCorvidaExtension& b) { b.m_aButtons.InsertAt(0, Entry(u"N", u"n")); }},
+        {"the menu emptied", [](CCorvidaExtension& b) { b.m_aButtons.RemoveAll(); }},
+        {"the menu cut short", [](CCorvidaExtension& b) { b.m_aButtons.SetSize(1); }},
+        {"an item added deep down",
+         [](CCorvidaExtension& b) { b.m_aButtons[0].m_aItems[0].m_aItems.Add(Entry(u"X", u"x")); }},
+        {"a button replaced through SetAt",
+         [](CCorvidaExtension& b) { b.m_aButtons.SetAt(1, Entry(u"R", u"r")); }},
+        {"a kept reference's items replaced",
+         [](CCorvidaExtension& b) {
+             CMenuItem& first = b.m_aButtons[0];
+             (void)b.GetURL(3); // the table is made with the reference held
+             first.m_aItems = CMenuItemArray();
+         }},
+        {"a kept reference moved from",
+         [](CCorvidaExtension& b) {
+             CMenuItem& first = b.m_aButtons[0];
+             (void)b.GetURL(3);
+             CMenuItem taken(std::move(first));
+             (void)taken;
+         }},
+        {"a kept reference's list swapped",
+         [](CCorvidaExtension& b) {
+             CMenuItemArray& items = b.m_aButtons[0].m_aItems;
+             CMenuItemArray& other = b.m_aButtons[1].m_aItems;
+             (void)b.GetURL(3);
+             std::swap(items, other);
+         }},
+        {"the whole menu loaded again",
+         [](CCorvidaExtension& b) {
+             CCorvidaExtension source;
+             CArchive out;
+             source.Serialize(out);
+             const std::vector<std::uint8_t> bytes = out.CopyStoredBytes();
+             CArchive in(bytes);
+             b.Serialize(in);
+         }},
+    };
+    for (const Change& change : changes) {
+        SetUp();
+        EXPECT_EQ(Links(), preOrder) << change.what; // the table is made here
+        change.apply(bar);
+        const int count = bar.GetURLCount();
+        for (int index = -1; index <= count; ++index) {
+            int counter = -1;
+            const CMenuItem* walked = bar.GetMenuItem(index, counter, nullptr);
+            EXPECT_EQ(Utf8(bar.GetURL(index)), walked ? Utf8(walked->m_strURL) : "")
+                << change.what << ", slot " << index;
+        }
+        // Rewriting goes to the node the walk finds, too.
+        if (count > 0) {
+            bar.SetURL(count - 1, u"rewritten");
+            int counter = -1;
+            EXPECT_EQ(Utf8(bar.GetMenuItem(count - 1, counter, nullptr)->m_strURL), "rewritten")
+                << change.what;
+        }
+    }
+}
