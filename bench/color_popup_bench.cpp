@@ -6,6 +6,8 @@
 #include "platform/GuiApplication.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -57,9 +59,16 @@ void BM_ColorPopupClickToPainted(benchmark::State& state) {
         popup->Widget()->repaint();
         state.PauseTiming();
         QTest::keyClick(popup->Widget(), Qt::Key_Escape);
-        QApplication::processEvents(); // the closed popup's window is deleted later
+        QApplication::processEvents();
+        // The closed popup's window is deleted later, by an event that
+        // processEvents() never delivers outside an event loop; without
+        // this every open would leave one more window behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    // What the loop left behind: the dialog's own window and nothing more.
+    state.counters["top_level_windows"] =
+        static_cast<double>(QApplication::topLevelWidgets().size());
     dialog.DestroyWindow();
 }
 BENCHMARK(BM_ColorPopupClickToPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
