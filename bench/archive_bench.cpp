@@ -44,7 +44,7 @@ void FillLargeBar(CCorvidaExtension& bar) {
 std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& bar) {
     CArchive ar;
     bar.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 void BM_StoreLargeBar(benchmark::State& state) {
@@ -135,7 +135,7 @@ void BM_LoadReversedBreakpointMap(benchmark::State& state) {
     map.WriteCount(count);
     for (std::uint32_t key = count; key > 0; --key)
         map << FromUtf8(std::to_string(key)) << CString(u"14");
-    const std::vector<std::uint8_t>& entries = map.GetStoredBytes();
+    const std::span<const std::uint8_t> entries = map.GetStoredBytes();
     bytes.insert(bytes.end(), entries.begin(), entries.end());
     for (auto _ : state) {
         CCorvidaExtension bar;

@@ -88,7 +88,7 @@ std::vector<std::uint8_t> BarOfButtons(int count) {
     }
     CArchive ar;
     bar.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 void Publish(benchmark::State& state, PublishRequest& request) {

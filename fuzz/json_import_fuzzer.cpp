@@ -17,7 +17,7 @@ namespace {
 std::vector<std::uint8_t> Store(CCorvidaExtension& bar) {
     CArchive ar;
     bar.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 const BarJson& Defaults() {

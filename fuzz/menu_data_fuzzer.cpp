@@ -17,7 +17,7 @@ std::vector<std::uint8_t> Store(CMenuBarItemArray& data) {
     CArchive ar;
     data.Serialize(ar);
     ar.Close();
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 // The menu node form carries every text of the clipboard form but its reserved one.

@@ -34,7 +34,7 @@ LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
 std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object) {
     CArchive archive;
     object.Serialize(archive);
-    return archive.GetStoredBytes();
+    return archive.CopyStoredBytes();
 }
 
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file) {

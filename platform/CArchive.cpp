@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr std::uint16_t kUnicodeMark = 0xFFFE;
@@ -26,23 +27,8 @@ template <class T> T LoadLE(const std::uint8_t* p) {
     return value;
 }
 
-template <class T> std::uint8_t* StoreLE(std::uint8_t* p, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        *p++ = static_cast<std::uint8_t>(value >> (8 * i));
-    return p;
-}
-
-// UTF-16 code units as little-endian byte pairs, in both directions; on a
-// little-endian machine both are plain copies.
-void StoreUnits(std::uint8_t* out, std::u16string_view units) {
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!units.empty())
-            std::memcpy(out, units.data(), 2 * units.size());
-    } else {
-        for (char16_t unit : units)
-            out = StoreLE(out, static_cast<std::uint16_t>(unit));
-    }
-}
+// UTF-16 code units from little-endian byte pairs: on a little-endian machine
+// a plain copy.
 void LoadUnits(const std::uint8_t* in, char16_t* units, std::size_t count) {
     if constexpr (std::endian::native == std::endian::little) {
         if (count)
@@ -89,37 +75,21 @@ const std::uint8_t* CArchive::Take(std::size_t count, const char* what) {
     return p;
 }
 
-const std::vector<std::uint8_t>& CArchive::GetStoredBytes() const {
-    m_out.resize(m_outSize); // shrinking keeps the storage, so this is cheap
-    return m_out;
-}
-
-std::uint8_t* CArchive::Extend(std::size_t count) {
-    if (m_out.size() - m_outSize < count)
-        m_out.resize(std::max({m_out.size() * 2, m_outSize + count, std::size_t{4096}}));
-    std::uint8_t* p = m_out.data() + m_outSize;
-    m_outSize += count;
-    return p;
+void CArchive::Grow(std::size_t count) {
+    if (count > SIZE_MAX / 2 - m_outSize)
+        throw std::bad_alloc();
+    const std::size_t capacity =
+        std::max({2 * m_outCapacity, m_outSize + count, std::size_t{4096}});
+    void* grown = std::realloc(m_out.get(), capacity);
+    if (grown == nullptr)
+        throw std::bad_alloc();
+    (void)m_out.release(); // realloc has freed or kept it
+    m_out.reset(static_cast<std::uint8_t*>(grown));
+    m_outCapacity = capacity;
 }
 
 void CArchive::Put(const void* data, std::size_t count) {
     std::memcpy(Extend(count), data, count);
-}
-
-CArchive& CArchive::operator<<(std::int32_t value) {
-    return *this << static_cast<std::uint32_t>(value);
-}
-CArchive& CArchive::operator<<(std::uint32_t value) {
-    StoreLE(Extend(4), value);
-    return *this;
-}
-CArchive& CArchive::operator<<(std::uint16_t value) {
-    StoreLE(Extend(2), value);
-    return *this;
-}
-CArchive& CArchive::operator<<(std::uint8_t value) {
-    *Extend(1) = value;
-    return *this;
 }
 
 CArchive& CArchive::operator>>(std::int32_t& value) {
@@ -137,14 +107,6 @@ CArchive& CArchive::operator>>(std::uint16_t& value) {
 CArchive& CArchive::operator>>(std::uint8_t& value) {
     value = *Take(1, "a byte");
     return *this;
-}
-
-void CArchive::WriteCount(std::uint32_t count) {
-    if (count < 0xFFFF) {
-        *this << static_cast<std::uint16_t>(count);
-    } else {
-        *this << static_cast<std::uint16_t>(0xFFFF) << count;
-    }
 }
 
 std::uint32_t CArchive::ReadCount() {
@@ -171,34 +133,28 @@ void CArchive::CheckCount(std::uint32_t count, std::size_t minBytesEach) const {
     }
 }
 
-void CArchive::EnterNested() {
-    if (m_loading && m_depth >= kMaxNesting) {
-        throw CArchiveException(CArchiveException::badData, m_pos,
-                                "nests deeper than " + std::to_string(kMaxNesting) +
-                                    " levels at byte " + std::to_string(m_pos));
-    }
-    ++m_depth;
+void CArchive::ThrowTooDeep() const {
+    throw CArchiveException(CArchiveException::badData, m_pos,
+                            "nests deeper than " + std::to_string(kMaxNesting) +
+                                " levels at byte " + std::to_string(m_pos));
 }
 
-CArchive& CArchive::operator<<(const CString& value) {
-    const auto length = static_cast<std::uint32_t>(value.GetLength());
-    // The mark FF FE FF, then the length in one, three or seven bytes.
-    const std::size_t lengthBytes = length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+// 255 units or more: the mark, then the length in three or seven bytes.
+CArchive& CArchive::StoreLongString(std::u16string_view units) {
+    const auto length = static_cast<std::uint32_t>(units.size());
+    const std::size_t lengthBytes = length < 0xFFFE ? 3 : 7;
     std::uint8_t* out = Extend(3 + lengthBytes + 2 * std::size_t(length));
     *out++ = 0xFF;
     *out++ = 0xFE;
     *out++ = 0xFF;
-    if (length < 0xFF) {
-        *out++ = static_cast<std::uint8_t>(length);
-    } else if (length < 0xFFFE) {
-        *out++ = 0xFF;
+    *out++ = 0xFF;
+    if (length < 0xFFFE) {
         out = StoreLE(out, static_cast<std::uint16_t>(length));
     } else {
-        *out++ = 0xFF;
         out = StoreLE(out, static_cast<std::uint16_t>(0xFFFF));
         out = StoreLE(out, length);
     }
-    StoreUnits(out, value.view());
+    StoreUnits(out, units);
     return *this;
 }
 
@@ -231,13 +187,19 @@ CArchive& CArchive::operator>>(CString& value) {
     }
     const std::size_t bytes = std::size_t(length) * (wide ? 2 : 1);
     const std::uint8_t* p = Take(bytes, "a string");
-    std::u16string text(length, u'\0');
+    if (length > static_cast<std::uint32_t>(INT32_MAX)) {
+        throw CArchiveException(CArchiveException::badData, start,
+                                "holds a string longer than any text at byte " +
+                                    std::to_string(start));
+    }
+    // Straight into the string's own room, which a string being read again
+    // already has.
+    char16_t* units = value.GetBufferSetLength(static_cast<int>(length));
     if (wide) {
-        LoadUnits(p, text.data(), length);
+        LoadUnits(p, units, length);
     } else {
         for (std::uint32_t i = 0; i < length; ++i)
-            text[i] = FromCp1252(p[i]);
+            units[i] = FromCp1252(p[i]);
     }
-    value = CString(std::move(text));
     return *this;
 }

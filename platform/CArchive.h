@@ -8,8 +8,12 @@
 
 #include "platform/CString.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,18 +45,47 @@ public:
     bool IsLoading() const { return m_loading; }
     bool IsStoring() const { return !m_loading; }
 
-    CArchive& operator<<(std::int32_t value);
-    CArchive& operator<<(std::uint32_t value);
-    CArchive& operator<<(std::uint16_t value);
-    CArchive& operator<<(std::uint8_t value);
-    CArchive& operator<<(const CString& value);
+    // The fixed-size values are stored inline: a large bar stores millions.
+    CArchive& operator<<(std::int32_t value) { return *this << static_cast<std::uint32_t>(value); }
+    CArchive& operator<<(std::uint32_t value) {
+        StoreLE(Extend(4), value);
+        return *this;
+    }
+    CArchive& operator<<(std::uint16_t value) {
+        StoreLE(Extend(2), value);
+        return *this;
+    }
+    CArchive& operator<<(std::uint8_t value) {
+        *Extend(1) = value;
+        return *this;
+    }
+    CArchive& operator<<(const CString& value) {
+        // Most texts are shorter than 255 units: the mark FF FE FF and a
+        // one-byte length, stored inline.
+        const std::u16string_view units = value.view();
+        if (units.size() >= 0xFF)
+            return StoreLongString(units);
+        std::uint8_t* out = Extend(4 + 2 * units.size());
+        out[0] = 0xFF;
+        out[1] = 0xFE;
+        out[2] = 0xFF;
+        out[3] = static_cast<std::uint8_t>(units.size());
+        StoreUnits(out + 4, units);
+        return *this;
+    }
     CArchive& operator>>(std::int32_t& value);
     CArchive& operator>>(std::uint32_t& value);
     CArchive& operator>>(std::uint16_t& value);
     CArchive& operator>>(std::uint8_t& value);
     CArchive& operator>>(CString& value);
 
-    void WriteCount(std::uint32_t count);
+    void WriteCount(std::uint32_t count) {
+        if (count < 0xFFFF) {
+            *this << static_cast<std::uint16_t>(count);
+        } else {
+            *this << static_cast<std::uint16_t>(0xFFFF) << count;
+        }
+    }
     std::uint32_t ReadCount();
     // Raises endOfFile unless `count` elements of at least `minBytesEach` bytes
     // each could still follow, and badData when `count` is beyond what an
@@ -62,12 +95,21 @@ public:
     // How deeply nested values (a menu inside a menu item) may go when loading.
     // Deeper raises badData, so a crafted archive cannot exhaust the stack.
     static constexpr int kMaxNesting = 1000;
-    void EnterNested();
+    void EnterNested() {
+        if (m_loading && m_depth >= kMaxNesting)
+            ThrowTooDeep();
+        ++m_depth;
+    }
     void LeaveNested() { --m_depth; }
 
     std::size_t GetPosition() const { return m_loading ? m_pos : m_outSize; }
     std::size_t GetRemaining() const { return m_loading ? m_in.size() - m_pos : 0; }
-    const std::vector<std::uint8_t>& GetStoredBytes() const;
+    // The bytes stored so far, valid until the next store or the archive's end.
+    std::span<const std::uint8_t> GetStoredBytes() const { return {m_out.get(), m_outSize}; }
+    std::vector<std::uint8_t> CopyStoredBytes() const {
+        const std::span<const std::uint8_t> bytes = GetStoredBytes();
+        return {bytes.begin(), bytes.end()};
+    }
     // Writes the stored bytes to the file given at construction, if any.
     void Close();
 
@@ -75,7 +117,33 @@ private:
     const std::uint8_t* Take(std::size_t count, const char* what);
     void Put(const void* data, std::size_t count);
     // Room for `count` more stored bytes; the pointer is valid until the next call.
-    std::uint8_t* Extend(std::size_t count);
+    std::uint8_t* Extend(std::size_t count) {
+        if (m_outCapacity - m_outSize < count)
+            Grow(count);
+        std::uint8_t* p = m_out.get() + m_outSize;
+        m_outSize += count;
+        return p;
+    }
+    void Grow(std::size_t count);
+    CArchive& StoreLongString(std::u16string_view units);
+    // UTF-16 code units as little-endian byte pairs: on a little-endian
+    // machine a plain copy.
+    static void StoreUnits(std::uint8_t* out, std::u16string_view units) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (!units.empty())
+                std::memcpy(out, units.data(), 2 * units.size());
+        } else {
+            for (char16_t unit : units)
+                out = StoreLE(out, static_cast<std::uint16_t>(unit));
+        }
+    }
+    [[noreturn]] void ThrowTooDeep() const;
+    // Little-endian, whatever the machine's order.
+    template <class T> static std::uint8_t* StoreLE(std::uint8_t* p, T value) {
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            *p++ = static_cast<std::uint8_t>(value >> (8 * i));
+        return p;
+    }
     std::uint32_t ReadStringLength(bool& isMark);
     [[noreturn]] void ThrowEnd(std::size_t at, const char* what) const;
 
@@ -84,9 +152,15 @@ private:
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
     int m_depth = 0;
-    // The stored bytes are the first m_outSize of m_out; the rest is room to grow
-    // into, trimmed away when the bytes are asked for.
-    mutable std::vector<std::uint8_t> m_out;
+    // The stored bytes are the first m_outSize of m_out's m_outCapacity. The
+    // buffer grows by realloc, which moves a large block's pages instead of
+    // copying them, and is never filled ahead of the stores: a large store
+    // touches its own bytes once, as a copy of them would.
+    struct FreeBytes {
+        void operator()(std::uint8_t* bytes) const noexcept { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t, FreeBytes> m_out;
     std::size_t m_outSize = 0;
+    std::size_t m_outCapacity = 0;
     std::filesystem::path m_storeFile;
 };

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // Keeps an archive's nesting depth for the lifetime of one nested value.
 class CArchiveNestingScope {
@@ -25,11 +26,14 @@ private:
 // takes follows the bytes actually present, not the counts an archive claims:
 // nested claims could otherwise multiply into far more than the file holds.
 template <class Array> void SerializeArray(CArchive& ar, Array& array, std::size_t minBytesEach) {
+    // The elements are held by value, so each is exactly of the element
+    // type: calling its Serialize directly saves a virtual call per element.
+    using Element = std::remove_cvref_t<decltype(*array.begin())>;
     CArchiveNestingScope nesting(ar);
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<std::uint32_t>(array.GetSize()));
-        for (auto& element : array)
-            element.Serialize(ar);
+        for (Element& element : array)
+            element.Element::Serialize(ar);
         return;
     }
     const std::uint32_t count = ar.ReadCount();
@@ -40,6 +44,6 @@ template <class Array> void SerializeArray(CArchive& ar, Array& array, std::size
     for (int i = 0; i < size; ++i) {
         if (i == array.GetSize())
             array.SetSize(i + 1);
-        array[i].Serialize(ar);
+        array[i].Element::Serialize(ar);
     }
 }

@@ -88,7 +88,7 @@ Bytes DefaultForm(std::uint32_t version = 101, bool withMap = true) {
 Bytes Store(CCorvidaExtension& bar) {
     CArchive ar;
     bar.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 void Load(CCorvidaExtension& bar, const Bytes& bytes) {

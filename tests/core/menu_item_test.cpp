@@ -22,7 +22,7 @@ CMenuItem Item(const char16_t* text, std::initializer_list<CMenuItem> children =
 std::vector<std::uint8_t> Store(CObject& object) {
     CArchive ar;
     object.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 TEST(MenuItemCopy, IsDeepAndResizesTheTargetsChildren) {

@@ -12,7 +12,7 @@ namespace {
 std::vector<std::uint8_t> Store(CCorvidaExtension& bar) {
     CArchive ar;
     bar.Serialize(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 // Every setting of the bar set to a value no default has.

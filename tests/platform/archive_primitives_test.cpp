@@ -30,7 +30,7 @@ Bytes Units(const std::u16string& text) {
 template <class Write> Bytes Store(Write write) {
     CArchive ar;
     write(ar);
-    return ar.GetStoredBytes();
+    return ar.CopyStoredBytes();
 }
 
 TEST(ArchiveIntegers, StoreLittleEndianAndReadBack) {
