@@ -4,6 +4,8 @@
 #include "platform/CArchive.h"
 #include "platform/FileIO.h"
 
+#include <sys/stat.h>
+
 LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
     try {
@@ -49,6 +51,16 @@ void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem:
     } catch (const CFileException& error) {
         throw BarFileError(error.what());
     }
+}
+
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+        static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 int StoredBarHeight(CCorvidaExtension& object) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,22 @@ std::vector<std::uint8_t> BarBytes(CCorvidaExtension& object);
 void SaveBarFile(CCorvidaExtension& object, const std::filesystem::path& file);
 // Writes a bar's stored bytes as SaveBarFile does.
 void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file);
+
+// What tells one version of a file on disk from another without reading it:
+// the file it is (device and inode, which a rename over it changes), its size
+// and the time it was last written.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t writtenSeconds = 0;
+    std::int64_t writtenNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file `file` names (through any symbolic link), or
+// nothing when there is none.
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& file);
 
 // The bar height the bar's last drawing measured, read from what the bar
 // stores: the host knows the object only through its operations.

@@ -79,7 +79,11 @@ void BarDocument::NewBarAt(const std::filesystem::path& file) {
 }
 
 void BarDocument::Open(const std::filesystem::path& file) {
+    // Taken before reading: a change made while the file is read shows at
+    // the next save.
+    std::optional<FileStamp> stamp = StampOfFile(file);
     Replace(LoadBarFile(m_module, file), file);
+    m_fileStamp = stamp;
 }
 
 void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesystem::path> file) {
@@ -87,6 +91,7 @@ void BarDocument::Replace(LoadedModule::ObjectPtr bar, std::optional<std::filesy
     Prepare(*bar);
     m_bar = std::move(bar);
     m_file = std::move(file);
+    m_fileStamp = m_file ? StampOfFile(*m_file) : std::nullopt;
     m_width = BoundedSizeOn({m_setup.pageWidth - 2 * kObjectMargin, 0}, m_setup.pageWidth).width();
     m_requestedHeight = 0;
     PlaceObject();
@@ -120,14 +125,25 @@ std::vector<std::uint8_t> BarDocument::PageBytes() {
 
 void BarDocument::Save() {
     WriteBarFile(PageBytes(), m_file.value());
+    m_fileStamp = StampOfFile(*m_file);
     MarkSaved();
 }
 
 void BarDocument::SaveAs(const std::filesystem::path& file) {
     WriteBarFile(PageBytes(), file);
     m_file = file;
+    m_fileStamp = StampOfFile(file);
     MarkSaved();
     emit FileChanged();
+}
+
+bool BarDocument::FileChangedOnDisk() const {
+    if (!m_file)
+        return false;
+    // A file that went, or a folder in its place, is no one's work to lose:
+    // the save itself says what it can.
+    const std::optional<FileStamp> now = StampOfFile(*m_file);
+    return now && now != m_fileStamp;
 }
 
 void BarDocument::MarkSaved() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/BarChecks.h"
+#include "host/BarFile.h"
 #include "host/ModuleLoader.h"
 #include "host/design/DesignSetup.h"
 #include "host/publish/PagePublisher.h"
@@ -58,6 +59,9 @@ public:
     void Save();
     void SaveAs(const std::filesystem::path& file);
     const std::optional<std::filesystem::path>& File() const { return m_file; }
+    // Whether another program (or another window) wrote the file since this
+    // document opened or saved it: saving now would lose that program's work.
+    bool FileChangedOnDisk() const;
     // Whether saving would change the file: the bar's stored bytes differ
     // from the ones last opened or saved. The object's size on the page is
     // not in the file, so a resize alone leaves this false.
@@ -157,6 +161,7 @@ private:
     std::vector<int> m_sizeKeys; // the keys the bar keeps each breakpoint's size under
     LoadedModule::ObjectPtr m_bar;
     std::optional<std::filesystem::path> m_file;
+    std::optional<FileStamp> m_fileStamp; // the file as this document last read or wrote it
     int m_width = 0; // on the widest page; ObjectRect scales it to the current one
     int m_requestedHeight = 0;
     std::optional<BarSnapshot> m_dragStart;

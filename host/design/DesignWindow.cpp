@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -77,6 +78,28 @@ QSettings WindowSettings() {
 }
 constexpr const char* kPreviewShownKey = "preview/shown";
 constexpr const char* kPreviewPlacementKey = "preview/placement";
+
+enum class SaveChoice { Overwrite, SaveAs, Cancel };
+
+// Asks how to save when the file cannot simply be replaced: under another
+// name, or (where `offerOverwrite`) over it after all. Save As is the
+// default, as it loses nothing.
+SaveChoice AskHowToSave(QWidget* parent, const QString& question, bool offerOverwrite) {
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Save Bar"), question, QMessageBox::NoButton,
+                    parent);
+    QAbstractButton* overwrite =
+        offerOverwrite ? box.addButton(QObject::tr("&Overwrite"), QMessageBox::DestructiveRole)
+                       : nullptr;
+    QAbstractButton* saveAs = box.addButton(QObject::tr("Save &As..."), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(qobject_cast<QPushButton*>(saveAs));
+    box.exec();
+    if (box.clickedButton() == saveAs)
+        return SaveChoice::SaveAs;
+    if (overwrite && box.clickedButton() == overwrite)
+        return SaveChoice::Overwrite;
+    return SaveChoice::Cancel;
+}
 
 QString BreakpointName(const HostBreakpoint& breakpoint, bool widest) {
     return widest ? QObject::tr("%1 px (page)").arg(breakpoint.key)
@@ -393,10 +416,29 @@ bool DesignWindow::SaveBar() {
     const BackToPage back(*this, *m_view);
     if (!m_document.File())
         return SaveBarAs();
+    const QString name = ToQString(m_document.File()->filename());
+    if (m_document.FileChangedOnDisk()) {
+        switch (AskHowToSave(
+            this, tr("%1 was changed by another program. Overwrite it, or Save As?").arg(name),
+            true)) {
+        case SaveChoice::Overwrite:
+            break;
+        case SaveChoice::SaveAs:
+            return SaveBarAs();
+        case SaveChoice::Cancel:
+            return false;
+        }
+    }
     try {
         m_document.Save();
         statusBar()->showMessage(tr("Saved %1").arg(ToQString(*m_document.File())));
         return true;
+    } catch (const BarFileReadOnlyError& error) {
+        statusBar()->showMessage(QString::fromStdString(error.what()));
+        if (AskHowToSave(this, tr("%1 is read-only. Save the bar under another name?").arg(name),
+                         false) == SaveChoice::SaveAs)
+            return SaveBarAs();
+        return false;
     } catch (const BarFileError& error) {
         ShowError(tr("Save Bar"), QString::fromStdString(error.what()));
         return false;

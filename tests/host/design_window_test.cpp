@@ -552,6 +552,141 @@ TEST_F(DesignWindowTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
         << "no temporary file is left";
 }
 
+// Another program's write of the bar file: over its bytes, or a new file
+// renamed over it as editors save.
+enum class OtherWrite { InPlace, ByRename };
+
+void WriteAsAnotherProgram(const fs::path& bar, OtherWrite how) {
+    const std::string theirs = "another program's bar";
+    if (how == OtherWrite::InPlace) {
+        std::ofstream(bar, std::ios::binary | std::ios::trunc) << theirs;
+        return;
+    }
+    const fs::path temp = bar.parent_path() / "theirs.tmp";
+    std::ofstream(temp, std::ios::binary) << theirs;
+    fs::rename(temp, bar);
+}
+
+TEST_F(DesignWindowTest, SaveAsksBeforeOverwritingWhatAnotherProgramWrote) {
+    const fs::path bar = m_dir / "bar.lvx";
+    const fs::path other = m_dir / "mine.lvx";
+    // What the user answers, with the keys a user presses.
+    struct Case {
+        const char* answer;
+        OtherWrite how;
+        std::function<void(QWidget&)> press;
+        bool overwrites;
+        bool savesAs;
+    };
+    const auto key = [](Qt::Key which, Qt::KeyboardModifiers modifiers) {
+        return [which, modifiers](QWidget& box) { QTest::keyClick(&box, which, modifiers); };
+    };
+    const Case cases[] = {
+        {"Overwrite", OtherWrite::InPlace, key(Qt::Key_O, Qt::AltModifier), true, false},
+        {"Overwrite", OtherWrite::ByRename, key(Qt::Key_O, Qt::AltModifier), true, false},
+        {"Cancel", OtherWrite::ByRename, key(Qt::Key_Escape, Qt::NoModifier), false, false},
+        {"Save As (the default)", OtherWrite::InPlace, key(Qt::Key_Return, Qt::NoModifier), false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fs::remove(other);
+        BarDocument(Module(), {}).SaveAs(bar);
+        OpenWindow({}, bar);
+        RemoveFirstButton();
+        WriteAsAnotherProgram(bar, c.how);
+        QString question;
+        std::deque<ModalSteps::Step> steps{[&question, &c](QWidget& box) {
+            question = MessageText(box);
+            c.press(box);
+        }};
+        if (c.savesAs) {
+            steps.emplace_back([&other](QWidget& dialog) {
+                ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+                TypeAndEnter(dialog.findChild<QLineEdit*>("fileNameEdit"),
+                             QString::fromStdString(other.string()));
+            });
+        }
+        {
+            ModalSteps answers(std::move(steps));
+            Key(Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_EQ(
+            question,
+            QStringLiteral("bar.lvx was changed by another program. Overwrite it, or Save As?"));
+        const std::vector<std::uint8_t> ours = Document().PageBytes();
+        EXPECT_EQ(FileBytes(bar) == ours, c.overwrites);
+        EXPECT_EQ(ReadWholeFile(bar) == "another program's bar", !c.overwrites);
+        EXPECT_EQ(fs::exists(other) && FileBytes(other) == ours, c.savesAs);
+        EXPECT_EQ(TitleShowsUnsaved(), !c.overwrites && !c.savesAs);
+        if (c.overwrites || c.savesAs) {
+            // Saved now: the next save asks nothing.
+            RemoveFirstButton();
+            Key(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(TitleShowsUnsaved());
+        }
+    }
+}
+
+TEST_F(DesignWindowTest, AReadOnlyBarIsLeftAsItIsAndSaveAsIsOffered) {
+    const fs::path bar = m_dir / "bar.lvx";
+    const fs::path other = m_dir / "copy.lvx";
+    BarDocument(Module(), {}).SaveAs(bar);
+    const std::string before = ReadWholeFile(bar);
+    ASSERT_EQ(::chmod(bar.c_str(), 0444), 0);
+    for (const bool savesAs : {false, true}) {
+        SCOPED_TRACE(savesAs);
+        OpenWindow({}, bar);
+        RemoveFirstButton();
+        QString question;
+        std::deque<ModalSteps::Step> steps{[&question, savesAs](QWidget& box) {
+            question = MessageText(box);
+            if (savesAs)
+                QTest::keyClick(&box, Qt::Key_A, Qt::AltModifier);
+            else
+                Press(box, QMessageBox::Cancel);
+        }};
+        if (savesAs) {
+            steps.emplace_back([&other](QWidget& dialog) {
+                TypeAndEnter(dialog.findChild<QLineEdit*>("fileNameEdit"),
+                             QString::fromStdString(other.string()));
+            });
+        }
+        {
+            ModalSteps answers(std::move(steps));
+            Key(Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_EQ(question,
+                  QStringLiteral("bar.lvx is read-only. Save the bar under another name?"));
+        EXPECT_EQ(ReadWholeFile(bar), before);
+        EXPECT_EQ(fs::status(bar).permissions(), fs::perms(0444));
+        EXPECT_EQ(fs::exists(other), savesAs);
+        EXPECT_EQ(TitleShowsUnsaved(), !savesAs);
+    }
+    EXPECT_EQ(Document().File(), other);
+}
+
+TEST_F(DesignWindowTest, SaveThroughALinkWritesTheLinkedBarAndKeepsItsMode) {
+    fs::create_directories(m_dir / "real");
+    const fs::path real = m_dir / "real" / "bar.lvx";
+    const fs::path link = m_dir / "bar.lvx";
+    BarDocument(Module(), {}).SaveAs(real);
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    fs::create_symlink("real/bar.lvx", link);
+    OpenWindow({}, link);
+    RemoveFirstButton();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(TitleShowsUnsaved());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FileBytes(real), Document().PageBytes());
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms(0600));
+    // A second save finds the file as the first one left it.
+    RemoveFirstButton();
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(TitleShowsUnsaved());
+    EXPECT_EQ(FileBytes(real), Document().PageBytes());
+}
+
 TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatTheySay) {
     const fs::path bar = m_dir / "bar.lvx";
     BarDocument(Module(), {}).SaveAs(bar);
