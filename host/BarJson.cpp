@@ -249,6 +249,12 @@ void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
 } // namespace
 
 BarJson ParseBarJson(std::span<const std::uint8_t> text) {
+    // The library's reader ends the text at a NUL byte and would take what
+    // stands before it as the whole; a JSON text never holds one.
+    if (const auto nul = std::find(text.begin(), text.end(), std::uint8_t{0}); nul != text.end())
+        throw BarJson::parse_error::create(
+            101, static_cast<std::size_t>(nul - text.begin()) + 1,
+            "syntax error: a NUL byte, which a JSON text cannot hold", nullptr);
     OrderedJsonBuilder builder;
     BarJson::sax_parse(text.begin(), text.end(), &builder);
     return builder.Take();

@@ -19,6 +19,9 @@ BarJson ReadJsonFile(const std::string& path) {
         return ParseBarJson(bytes);
     } catch (const BarJson::parse_error& error) {
         throw BarFileError(path + ": not valid JSON: " + error.what());
+    } catch (const BarJson::out_of_range& error) {
+        // A number beyond what a double holds (1e400).
+        throw BarFileError(path + ": not valid JSON: " + error.what());
     }
 }
 } // namespace

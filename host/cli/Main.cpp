@@ -51,21 +51,71 @@ std::string CommandProblem(const CLI::App& app, int argc, char** argv) {
 } // namespace
 
 namespace {
-// A failure is reported as one short line, whatever text it quotes (a file
-// name with a line break, a key of a megabyte).
+// The length of the well-formed UTF-8 character at the start of `text`, or 0
+// for a byte that starts none (a stray continuation byte, an overlong form, a
+// surrogate, a cut sequence).
+std::size_t Utf8CharacterLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// A failure is reported as one short line of UTF-8, whatever text it quotes (a
+// file name with a line break, a key of a megabyte, the raw bytes a parser
+// stopped at): control characters become blanks, and bytes that are not UTF-8
+// are shown as \xNN.
 std::string OneLine(std::string_view message) {
     constexpr std::size_t kLongest = 400;
     std::string line;
-    for (const char c : message.substr(0, kLongest))
-        line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
-    if (message.size() > kLongest) {
-        // Cut before a partial UTF-8 sequence.
-        while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
-            line.pop_back();
-        if (!line.empty() && static_cast<unsigned char>(line.back()) >= 0xC0)
-            line.pop_back();
-        line += "...";
+    std::size_t cut = std::min(message.size(), kLongest);
+    // Cut at the start of a character, not inside one.
+    for (int back = 0; back < 3 && cut < message.size() && cut > 0 &&
+                       (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80;
+         ++back)
+        --cut;
+    const std::string_view shown = message.substr(0, cut);
+    for (std::size_t i = 0; i < shown.size();) {
+        const char c = shown[i];
+        const std::size_t length = Utf8CharacterLength(shown.substr(i));
+        if (length == 0) {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            line += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+            ++i;
+            continue;
+        }
+        if (length == 1)
+            line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+        else
+            line.append(shown.substr(i, length));
+        i += length;
     }
+    if (cut < message.size())
+        line += "...";
     return line;
 }
 } // namespace
@@ -96,6 +146,11 @@ int main(int argc, char** argv) try {
             return kExitUsage;
         }
         app.parse(argc, argv);
+        // A verb's result line that never reached its reader (a full disk, a
+        // closed pipe) is a failure like any other.
+        std::cout.flush();
+        if (!std::cout)
+            throw std::runtime_error("cannot write the result to standard output");
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::CallForAllHelp& help) {

@@ -165,7 +165,9 @@ QSize BarDocument::MinimumSize() const {
     int width = 0;
     int height = 0;
     m_bar->GetMinimumSize(width, height);
-    return {std::max(width, 1), std::max(height, 1)};
+    // A stored padding or border near the integer limits makes the minimum
+    // huge; the page could neither place nor draw it.
+    return {std::clamp(width, 1, kMaxPageWidth), std::clamp(height, 1, kMaxObjectHeight)};
 }
 
 QSize BarDocument::BoundedSize(QSize size) const {
@@ -178,7 +180,7 @@ QSize BarDocument::BoundedSizeOn(QSize size, int pageWidth) const {
     // page still gets its minimum.
     const int widest = std::max(minimum.width(), pageWidth - kObjectMargin);
     return {std::clamp(size.width(), minimum.width(), widest),
-            std::max(size.height(), minimum.height())};
+            std::clamp(size.height(), minimum.height(), kMaxObjectHeight)};
 }
 
 int BarDocument::ScaledWidth(int width, int from, int pageWidth) {

@@ -39,6 +39,9 @@ public:
     // Where the object stands on the page, and how far it stays from the
     // page's right edge when it is new.
     static constexpr int kObjectMargin = 20;
+    // The tallest object the page holds, whatever size a bar asks for: the
+    // largest picture `preview` draws. A bar taller than this is cut off.
+    static constexpr int kMaxObjectHeight = 16384;
 
     // Starts with a new bar. Throws BreakpointError for a bad setup.
     BarDocument(const LoadedModule& module, DesignSetup setup, QObject* parent = nullptr);
@@ -76,7 +79,7 @@ public:
     // object takes the same share of the room between the margins as on the
     // widest one.
     QRect ObjectRect() const;
-    // The smallest size the bar reports.
+    // The smallest size the bar reports, within what the page can hold.
     QSize MinimumSize() const;
     // The width and height a resize may set, for a wish of `size`.
     QSize BoundedSize(QSize size) const;

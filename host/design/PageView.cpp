@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 // Half the side of a handle's square, and how near the pointer must come to
@@ -39,6 +40,12 @@ void PageView::RenderPage() {
     const QRect object = m_document.ObjectRect();
     m_pageSize = QSize(m_document.PageWidth(),
                        std::max(kMinimumPageHeight, object.bottom() + 1 + kRoomBelowObject));
+    // The page's image is kept within the screen's height: a bar asking for
+    // more than a screen shows is cut off there rather than drawn, at the
+    // screen's density, into an image nobody could see whole.
+    if (const QScreen* shown = screen())
+        m_pageSize.setHeight(
+            std::min(m_pageSize.height(), std::max(kMinimumPageHeight, shown->size().height())));
     // Drawn again on the same image while the page keeps its size and screen.
     if (m_page.deviceIndependentSize().toSize() != m_pageSize ||
         m_page.devicePixelRatio() != devicePixelRatioF())

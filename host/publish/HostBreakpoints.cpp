@@ -5,26 +5,33 @@
 #include "host/BarJson.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <sstream>
 
 std::vector<int> ParseBreakpointKeys(const std::string& list) {
+    // One rule for every entry: ASCII digits and nothing else, so that a
+    // sign, a blank or an empty entry (a trailing comma) is refused wherever
+    // it stands, rather than taken in one place and refused in another.
     std::vector<int> keys;
-    std::stringstream stream(list);
-    std::string item;
-    while (std::getline(stream, item, ',')) {
-        std::size_t used = 0;
+    if (list.empty())
+        return keys;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, end - start);
         int key = 0;
-        try {
-            key = std::stoi(item, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used == 0 || used != item.size())
-            throw BreakpointError("\"" + item + "\" is not a width in pixels");
+        const auto [stop, error] = std::from_chars(item.data(), item.data() + item.size(), key);
+        const bool digitsOnly = !item.empty() && std::all_of(item.begin(), item.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        if (!digitsOnly || error != std::errc() || stop != item.data() + item.size())
+            throw BreakpointError("\"" + item + "\" is not a width in pixels (digits only)");
         keys.push_back(key);
+        if (end == list.size())
+            return keys;
+        start = end + 1;
     }
-    return keys;
 }
 
 std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narrower) {

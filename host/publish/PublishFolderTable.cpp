@@ -3,6 +3,8 @@
 #include "host/publish/TextUtilities.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 // A sub-folder must stay inside the site: no root, no climbing, no Windows separators.
@@ -23,6 +25,20 @@ bool IsSafeSubFolder(std::string_view folder) {
         start = end + 1;
     }
     return true;
+}
+
+bool CannotStandInALink(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || std::string_view("\"'<>#?%").find(c) != std::string::npos;
+}
+
+std::string ShownCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        return std::string("the control character 0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+    }
+    return std::string("'") + c + "'";
 }
 } // namespace
 
@@ -48,6 +64,12 @@ PublishFolderTable PublishFolderTable::Parse(const std::vector<std::string>& ent
         if (subFolder.find('|') != std::string::npos || !IsSafeSubFolder(subFolder))
             throw PublishFolderError("publish folder \"" + entry +
                                      "\" must name a sub-folder inside the site");
+        // The page links the folder's files by path in quoted attributes: a
+        // character a path there cannot hold as it is would cut or bend the link.
+        if (const auto bad = std::find_if(subFolder.begin(), subFolder.end(), CannotStandInALink);
+            bad != subFolder.end())
+            throw PublishFolderError("publish folder \"" + entry + "\" holds " +
+                                     ShownCharacter(*bad) + ", which a link to its files cannot");
         table.m_entries.push_back({extension, subFolder});
     }
     return table;

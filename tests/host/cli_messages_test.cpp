@@ -229,6 +229,52 @@ TEST_F(CliMessages, NamesTooLongToWriteAreSaidToBe) {
     }
 }
 
+TEST_F(CliMessages, JsonTheReaderWouldMisreadIsRefusedNamingTheFileInReadableText) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string detail;
+    } cases[] = {
+        {"text after a NUL byte", std::string("{\"m_nFontSize\": 9}\0{\"garbage", 28),
+         "parse error at byte 19: syntax error: a NUL byte"},
+        {"a NUL inside a string", std::string("{\"m_strTheme\": \"a\0b\"}", 22), "a NUL byte"},
+        {"a number no double holds", "{\"m_nFontSize\": 1e400}", "number overflow parsing '1e400'"},
+        {"bytes that are not UTF-8", "{\"m_strTheme\": \"\xFF\xFE abc\"}", "last read: '\"\\xFF'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("bar.json", c.text);
+        const CliResult result = RunCli("import " + Path("bar.json") + " " + Path("bar.lvx"));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.rfind("lumivex: " + Path("bar.json") + ": not valid JSON: ", 0), 0u)
+            << result.err;
+        EXPECT_NE(result.err.find(c.detail), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(),
+                                [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+            << "raw bytes in " << result.err;
+        EXPECT_FALSE(fs::exists(Path("bar.lvx")));
+    }
+}
+
+TEST_F(CliMessages, AResultLineThatCannotBeWrittenFailsTheCommand) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to write to";
+    Write("bar.lvx", DefaultBar());
+    for (const std::string& arguments : {"publish " + Path("bar.lvx") + " " + Path("site"),
+                                         "preview " + Path("bar.lvx") + " " + Path("bar.png")}) {
+        SCOPED_TRACE(arguments);
+        const CliResult full =
+            RunShell(std::string(LUMIVEX_CLI_PATH) + " " + arguments + " >/dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "lumivex: cannot write the result to standard output\n");
+        // The same command with somewhere to write says what it did.
+        const CliResult written = RunCli(arguments);
+        EXPECT_EQ(written.status, 0) << written.err;
+        EXPECT_FALSE(written.out.empty());
+    }
+}
+
 TEST_F(CliMessages, FailedWritesNameTheTargetAndTheReasonButNeverATemporaryFile) {
     Write("bar.lvx", DefaultBar());
     Write("bar.json", "{}");

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QUrl>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -410,6 +411,48 @@ TEST_F(DesignWindowTest, ABarWithItsPageSizeUnderThePageWidthOpensWithThatSize) 
     EXPECT_EQ(json.at("m_mapBreakpointData").at("1024"), "16") << json.dump(2);
     EXPECT_EQ(json.at("m_mapBreakpointData").at("-1"), "8") << json.dump(2);
     EXPECT_EQ(json.at("m_nFontSize"), 16);
+}
+
+// Stored sizes near the integer limits neither overflow the object's
+// rectangle nor make the page an image larger than the screen.
+TEST_F(DesignWindowTest, ABarAskingForAHugeSizeStaysOnAPageTheScreenCanShow) {
+    struct Case {
+        const char* what;
+        std::function<void(CCorvidaExtension&)> set;
+    };
+    const Case cases[] = {
+        {"top padding at the limit", [](CCorvidaExtension& bar) { bar.m_nPaddingTop = INT_MAX; }},
+        {"top padding of a hundred million",
+         [](CCorvidaExtension& bar) { bar.m_nPaddingTop = 100'000'000; }},
+        {"paddings and border at the limits",
+         [](CCorvidaExtension& bar) {
+             bar.m_nPaddingTop = INT_MAX;
+             bar.m_nPaddingBottom = INT_MAX;
+             bar.m_nPaddingLeft = INT_MAX;
+             bar.m_nBorderWidth = INT_MAX;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto huge = Module().CreateObject();
+        c.set(*huge);
+        const fs::path file = m_dir / "huge.lvx";
+        SaveBarFile(*huge, file);
+        OpenWindow({}, file);
+        const QRect object = Document().ObjectRect();
+        EXPECT_GT(object.height(), 0);
+        EXPECT_LE(object.height(), BarDocument::kMaxObjectHeight);
+        const QImage& page = View().PageImage();
+        ASSERT_FALSE(page.isNull());
+        EXPECT_LE(page.deviceIndependentSize().height(),
+                  std::max(View().screen()->size().height(), PageView::kMinimumPageHeight));
+        EXPECT_EQ(page.deviceIndependentSize().width(), Document().PageWidth());
+        // Still a window to work in: a resize and a save.
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(LoadBarFile(Module(), file)->m_nPaddingTop, huge->m_nPaddingTop);
+    }
 }
 
 // The page is as wide as the chosen screen width, the bar keeps its share of
