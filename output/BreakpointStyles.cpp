@@ -1,11 +1,13 @@
 // Per-breakpoint font sizes: kept in the breakpoint map, made current by the
 // host, and written as two short style rules for each breakpoint.
 #include "core/CorvidaExtension.h"
+#include "output/HtmlEncode.h"
 #include "output/SeparatedFields.h"
 #include "output/StylesheetWriter.h"
 #include "output/ValueFormat.h"
 
 #include <climits>
+#include <utility>
 
 namespace {
 // The C library's decimal conversion: leading blanks, an optional sign, then
@@ -70,5 +72,5 @@ CString CCorvidaExtension::GetBreakPointCSS(int /*unused1*/, int /*unused2*/, in
     css.Declare(u"font-size: ", iconPixels, u"px;");
     css.Declare(u"width: ", iconPixels, u"px;");
     css.End();
-    return text;
+    return WithoutNulCharacters(std::move(text));
 }

@@ -91,3 +91,8 @@ CString EncodeHtml(const CString& text, bool encodeQuotes) {
     AppendEncodedHtml(encoded, text.view(), encodeQuotes);
     return encoded;
 }
+
+CString WithoutNulCharacters(CString text) {
+    text.Replace(std::u16string_view(u"\0", 1), std::u16string_view());
+    return text;
+}

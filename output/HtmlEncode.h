@@ -13,6 +13,10 @@
 // is still written as a reference to its own value.
 void AppendEncodedHtml(CString& out, std::u16string_view text, bool encodeQuotes);
 
+// The text without its NUL characters, which a page cannot carry (a browser
+// shows U+FFFD or stops reading); every other character stays as it is.
+CString WithoutNulCharacters(CString text);
+
 // The same as a text of its own.
 CString EncodeHtml(const CString& text, bool encodeQuotes);
 

@@ -178,5 +178,5 @@ CString CCorvidaExtension::GetHtml(const char16_t* /*unused*/) {
     html += u"      </div>\r\n"sv;
     html += u"   </div>\r\n"sv;
     html += u"</div>"sv;
-    return html;
+    return WithoutNulCharacters(std::move(html));
 }

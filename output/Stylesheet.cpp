@@ -3,6 +3,9 @@
 #include "output/Stylesheet.h"
 
 #include "core/CorvidaExtension.h"
+#include "output/HtmlEncode.h"
+
+#include <utility>
 
 namespace {
 // Room for the fixed text of every group with some to spare, so that the
@@ -27,5 +30,5 @@ CString CCorvidaExtension::GetCSS() {
     css.End(); // closes the expanded layout around the variants
     WriteNarrowLayout(*this, css);
     WriteExpandedColours(*this, css);
-    return text;
+    return WithoutNulCharacters(std::move(text));
 }

@@ -289,6 +289,50 @@ TEST_F(MarkupTest, CaptionsAreEncodedAndItemTextsAreNot) {
 )"));
 }
 
+// A NUL character in a setting is dropped from the page, and nothing else
+// of the text changes: the markup is that of the same settings without it.
+TEST_F(MarkupTest, NulCharactersAreDroppedAndEveryOtherCharacterStays) {
+    // Each text once with a NUL inside and at its ends, once without.
+    const auto menu = [](bool nul) {
+        const auto text = [nul](std::u16string_view before, std::u16string_view after) {
+            std::u16string all(before);
+            if (nul)
+                all += u'\0';
+            all += after;
+            if (nul)
+                all += u'\0';
+            return CString(all);
+        };
+        CMenuItem button;
+        button.m_strText = text(u"HO", u"ME \u00e9");
+        button.m_strURL = text(u"index", u".html");
+        button.m_strIcon = text(u"ho", u"me");
+        button.m_strTarget = text(u"_bl", u"ank");
+        for (const char16_t* name : {u"One", u"Two"}) {
+            CMenuItem item;
+            item.m_strText = text(u"", name);
+            item.m_strURL = text(name, u".html");
+            button.m_aItems.Add(std::move(item));
+        }
+        return std::vector<CMenuItem>{button, button};
+    };
+    SetButtons(menu(true));
+    bar.m_strMobileTitle = CString(std::u16string(u"Me\0nu", 5));
+    const std::string html = Html();
+    EXPECT_EQ(html.find('\0'), std::string::npos);
+
+    SetButtons(menu(false));
+    bar.m_strMobileTitle = u"Menu";
+    EXPECT_EQ(html, Html());
+
+    // The stylesheet too: a font name with a NUL is the same name without it.
+    bar.m_strFontName = CString(std::u16string(u"Ari\0al\0", 7));
+    const std::string css = Utf8(bar.GetCSS());
+    EXPECT_EQ(css.find('\0'), std::string::npos);
+    bar.m_strFontName = u"Arial";
+    EXPECT_EQ(css, Utf8(bar.GetCSS()));
+}
+
 TEST_F(MarkupTest, AQuoteInAnAttributeValueIsAnEntityAndNothingElseChanges) {
     // The title, links, targets and icon names are attribute values: only the
     // double quote, which would end the attribute, is written as "&quot;".
