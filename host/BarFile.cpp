@@ -6,12 +6,39 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+std::string NameOf(const std::filesystem::path& file) {
+    return file.filename().string();
+}
+
+// The system's reason as part of a sentence: "no such file or directory".
+std::string InSentence(std::string reason) {
+    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    return reason;
+}
+
+std::string FileProblem(const std::filesystem::path& file, const char* action,
+                        const CFileException& error) {
+    std::string message = NameOf(file) + " cannot be " + action;
+    if (!error.Reason().empty())
+        message += " (" + InSentence(error.Reason()) + ")";
+    return message + ".";
+}
+
+std::string DamagedBar(const std::string& source, const char* how) {
+    return NameOf(source) + " is not a Lumivex bar, or it is damaged (" + how + ").";
+}
+
+} // namespace
+
 LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ReadFileBytes(file);
     } catch (const CFileException& error) {
-        throw BarFileError(error.what());
+        throw BarFileError(error.what(), FileProblem(file, "opened", error));
     }
     return LoadBarBytes(module, bytes, file.string());
 }
@@ -24,11 +51,16 @@ LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
     try {
         object->Serialize(archive);
     } catch (const CArchiveException& error) {
-        throw BarFileError(source + ": not a valid bar: " + error.what());
+        throw BarFileError(source + ": not a valid bar: " + error.what(),
+                           DamagedBar(source, error.m_cause == CArchiveException::endOfFile
+                                                  ? "it ends early"
+                                                  : "it holds values no bar has"));
     }
     if (archive.GetRemaining() != 0) {
         throw BarFileError(source + ": not a valid bar: " + std::to_string(archive.GetRemaining()) +
-                           " unexpected bytes after byte " + std::to_string(archive.GetPosition()));
+                               " unexpected bytes after byte " +
+                               std::to_string(archive.GetPosition()),
+                           DamagedBar(source, "it goes on after the bar ends"));
     }
     return object;
 }
@@ -49,7 +81,7 @@ void WriteBarFile(const std::vector<std::uint8_t>& bytes, const std::filesystem:
     } catch (const CReadOnlyFileException& error) {
         throw BarFileReadOnlyError(error.what());
     } catch (const CFileException& error) {
-        throw BarFileError(error.what());
+        throw BarFileError(error.what(), FileProblem(file, "saved", error));
     }
 }
 

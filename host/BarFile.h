@@ -10,9 +10,18 @@
 #include <string>
 #include <vector>
 
+// what() is the command line's one line ("FILE: what is wrong", with the
+// byte where reading stopped); ForPeople() says the same to someone at a
+// window, naming the file by its name ("bar.lvx is not a Lumivex bar, or it
+// is damaged (it ends early).").
 class BarFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit BarFileError(const std::string& line, const std::string& forPeople = {})
+        : std::runtime_error(line), m_forPeople(forPeople.empty() ? line : forPeople) {}
+    const std::string& ForPeople() const { return m_forPeople; }
+
+private:
+    std::string m_forPeople;
 };
 
 // The bar file is read-only, and was left as it is.
@@ -23,7 +32,7 @@ public:
 
 // Loads a bar into a fresh object of the module. A file that cannot be read,
 // ends early, holds bad data or has bytes after the bar is refused with
-// BarFileError("FILE: what is wrong").
+// BarFileError.
 LoadedModule::ObjectPtr LoadBarFile(const LoadedModule& module, const std::filesystem::path& file);
 
 // Loads a bar's stored bytes into a fresh object, refused as LoadBarFile

@@ -70,6 +70,15 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
         control->SetWindowText(value);
 }
 
+CString WholeNumberRequest(const CString& fieldName) {
+    if (fieldName.IsEmpty())
+        return u"Please enter a whole number.";
+    CString request = fieldName;
+    if (request.GetAt(request.GetLength() - 1) != u':')
+        request += u':';
+    return request + u" please enter a whole number.";
+}
+
 void DDX_Text(CDataExchange* dx, int id, int& value) {
     CWnd* control = dx->PrepareEditCtrl(id);
     if (!control)
@@ -77,7 +86,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     if (dx->m_bSaveAndValidate) {
         int parsed = 0;
         if (!ParseDialogInteger(control->GetWindowText(), parsed)) {
-            AfxMessageBox(u"Please enter an integer.", MB_OK | MB_ICONWARNING);
+            AfxMessageBox(WholeNumberRequest(control->GetAccessibleName()), MB_OK | MB_ICONWARNING);
             dx->Fail();
         }
         value = parsed;

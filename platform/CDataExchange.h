@@ -43,9 +43,12 @@ public:
 
 void DDX_Text(CDataExchange* dx, int id, CString& value);
 // An integer as decimal text: blanks around it and a sign are allowed;
-// anything else (or a number an int cannot hold) fails with the message
-// "Please enter an integer.".
+// anything else (or a number an int cannot hold) fails with a message that
+// names the box by its label (WholeNumberRequest).
 void DDX_Text(CDataExchange* dx, int id, int& value);
+// "Breakpoint: please enter a whole number." for the box named "Breakpoint:";
+// "Please enter a whole number." for a box without a name.
+CString WholeNumberRequest(const CString& fieldName);
 // The selected entry of a combo box, -1 for none.
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 // The text of a combo box: its edit field, or the selected entry of a

@@ -40,8 +40,9 @@
 //   OnActivateApp(FALSE)); `SetCapture`, `DestroyWindow`, `SendMessage` (to
 //   `WindowProc`) work as on the platform.
 // * Data exchange (platform/CDataExchange.h): DDX_Text for CString and int
-//   (an int that does not parse shows "Please enter an integer.", focuses the
-//   box and fails the exchange, which keeps the dialog or sheet open),
+//   (an int that does not parse shows "LABEL: please enter a whole number.",
+//   focuses the box and fails the exchange, which keeps the dialog or sheet
+//   open),
 //   DDX_CBIndex / DDX_LBIndex (-1 for none), DDX_CBString, DDX_Check,
 //   DDX_Control, and `DDX_Color` for any control implementing CColorControl.
 // * Message boxes go through `AfxMessageBox` (platform/MessageBox.h), which

@@ -15,12 +15,12 @@ namespace {
 CFileSyncOverride::SyncFunction g_sync = ::fsync;
 
 [[noreturn]] void Fail(const char* action, const std::filesystem::path& file) {
-    throw CFileException(std::string("cannot ") + action + " " + file.string() + ": " +
-                         std::strerror(errno));
+    const std::string why = std::strerror(errno);
+    throw CFileException(std::string("cannot ") + action + " " + file.string() + ": " + why, why);
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
-    throw CFileException("cannot read " + file.string() + ": " + why);
+    throw CFileException("cannot read " + file.string() + ": " + why, why);
 }
 
 // Owns an open descriptor and closes it on every way out, a thrown exception

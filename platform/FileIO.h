@@ -8,11 +8,19 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class __attribute__((visibility("default"))) CFileException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `what` is the whole line ("cannot read FILE: why"); `reason` the why
+    // alone, in the system's words ("No such file or directory"), when known.
+    explicit CFileException(const std::string& what, std::string reason = {})
+        : std::runtime_error(what), m_reason(std::move(reason)) {}
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // The file to be replaced is read-only: its owner kept it from being changed,

@@ -408,7 +408,7 @@ void DesignWindow::OpenBar() {
         m_document.Open(chosen.toStdString());
         statusBar()->showMessage(tr("Opened %1").arg(chosen));
     } catch (const BarFileError& error) {
-        ShowError(tr("Open Bar"), QString::fromStdString(error.what()));
+        ShowError(tr("Open Bar"), QString::fromStdString(error.ForPeople()));
     }
 }
 
@@ -440,7 +440,7 @@ bool DesignWindow::SaveBar() {
             return SaveBarAs();
         return false;
     } catch (const BarFileError& error) {
-        ShowError(tr("Save Bar"), QString::fromStdString(error.what()));
+        ShowError(tr("Save Bar"), QString::fromStdString(error.ForPeople()));
         return false;
     }
 }
@@ -462,7 +462,7 @@ bool DesignWindow::SaveBarAs() {
         statusBar()->showMessage(tr("Saved %1").arg(ToQString(chosen)));
         return true;
     } catch (const BarFileError& error) {
-        ShowError(tr("Save Bar"), QString::fromStdString(error.what()));
+        ShowError(tr("Save Bar"), QString::fromStdString(error.ForPeople()));
         return false;
     }
 }

@@ -122,18 +122,30 @@ TEST(StylePage, TheSpinsStopAtTheEndsOfTheirRanges) {
     }
 }
 
-TEST(StylePage, TextThatIsNoIntegerIsRefusedWithTheBoxFocused) {
-    CString message;
-    ScopedMessageBoxHook messages([&](const CString& text, UINT) {
-        message = text;
-        return IDOK;
-    });
-    PageRun run;
-    run.bar.m_nSpacing = 7;
-    run.Run([](CStylePage& page) { TypeInto(page, kSpacing, "abc"); });
-    EXPECT_FALSE(run.exchanged);
-    EXPECT_NE(message.Find(u"integer"), -1) << ToUtf8(message.view());
-    EXPECT_EQ(run.page->m_nSpacing, 7);
+TEST(StylePage, TextThatIsNoIntegerIsRefusedNamingItsBox) {
+    struct Case {
+        int id;
+        const char* typed;
+        const char16_t* message;
+    };
+    const Case cases[] = {
+        {kSpacing, "abc", u"Spacing: please enter a whole number."},
+        {5063, "4.5", u"Breakpoint: please enter a whole number."},
+        {5067, "12px", u"Max-height: please enter a whole number."},
+    };
+    for (const Case& c : cases) {
+        CString message;
+        ScopedMessageBoxHook messages([&](const CString& text, UINT) {
+            message = text;
+            return IDOK;
+        });
+        PageRun run;
+        run.bar.m_nSpacing = 7;
+        run.Run([&](CStylePage& page) { TypeInto(page, c.id, c.typed); });
+        EXPECT_FALSE(run.exchanged) << c.typed;
+        EXPECT_EQ(message, CString(c.message));
+        EXPECT_EQ(run.page->m_nSpacing, 7);
+    }
 }
 
 // The page in the sheet, after the General page.

@@ -587,7 +587,7 @@ TEST_F(DesignWindowTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
         }});
         Key(Qt::Key_S, Qt::ControlModifier);
     }
-    EXPECT_TRUE(message.contains(QString::fromStdString(bar.string()))) << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral("bar.lvx cannot be saved (is a directory)."));
     EXPECT_EQ(Window().statusBar()->currentMessage(), message);
     EXPECT_TRUE(TitleShowsUnsaved());
     EXPECT_EQ(ReadWholeFile(bar / "kept"), "kept");
@@ -786,8 +786,8 @@ TEST_F(DesignWindowTest, OpenRefusesADamagedFileAndKeepsTheBarAsItWas) {
                           }});
         Key(Qt::Key_O, Qt::ControlModifier);
     }
-    EXPECT_TRUE(message.contains(QStringLiteral("damaged.lvx: not a valid bar")))
-        << message.toStdString();
+    EXPECT_EQ(message, QStringLiteral(
+                           "damaged.lvx is not a Lumivex bar, or it is damaged (it ends early)."));
     EXPECT_EQ(Bytes(), before);
     EXPECT_FALSE(Document().File().has_value());
     EXPECT_TRUE(Window().windowTitle().startsWith(QStringLiteral("Untitled")));

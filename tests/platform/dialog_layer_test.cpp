@@ -273,7 +273,7 @@ TEST_F(DialogLayerTest, AnIntegerBoxRefusesWhatIsNotAnIntegerAndKeepsTheDialogOp
             EXPECT_EQ(dialog.m_nCount, c.value) << c.text;
         } else {
             ASSERT_EQ(messages.size(), 1u) << c.text;
-            EXPECT_EQ(messages[0], CString(u"Please enter an integer."));
+            EXPECT_EQ(messages[0], CString(u"Count: please enter a whole number."));
             EXPECT_EQ(dialog.m_nCount, 5) << c.text;
         }
     }
