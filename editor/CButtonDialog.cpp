@@ -50,6 +50,8 @@ BOOL CButtonDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!m_bAddMode)
         SetWindowText(u"Edit Button");
+    // No label stands before the list; screen readers read it by what it holds.
+    m_listItems.SetAccessibleName(u"Items");
     m_listItems.InsertColumn(0, u"Text", LVCFMT_LEFT);
     m_listItems.InsertColumn(1, u"URL", LVCFMT_LEFT);
     m_rows.Load(m_aItems);

@@ -140,3 +140,7 @@ LRESULT CColorPicker::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void DDX_ColorPicker(CDataExchange* dx, int id, COLORREF& color) {
     DDX_Color(dx, id, color);
 }
+
+CWnd* CColorPicker::GetAccessibleDropDown() const {
+    return m_pPopup;
+}

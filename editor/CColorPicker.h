@@ -47,6 +47,9 @@ public:
     // Where the arrow is drawn, in client coordinates.
     const RECT& GetArrowRect() const { return m_rcArrow; }
     const CThemeHelper& GetTheme() const { return m_theme; }
+    // Read as a drop-down whose list is the open popup.
+    bool IsAccessibleDropDown() const override { return true; }
+    CWnd* GetAccessibleDropDown() const override;
 
     void PreSubclassWindow() override;
     void DrawItem(DRAWITEMSTRUCT* item) override;

@@ -133,12 +133,50 @@ void CColorPopup::InvalidateItem(int item) {
         InvalidateRect(&rect, 0);
 }
 
+int CColorPopup::GetAccessibleItemCount() const {
+    return kNamedColorCount + (m_geometry->HasDefaultBox() ? 1 : 0) +
+           (m_geometry->HasCustomBox() ? 1 : 0);
+}
+
+int CColorPopup::ItemOfAccessibleIndex(int index) const {
+    if (m_geometry->HasDefaultBox()) {
+        if (index == 0)
+            return DEFAULT_BOX;
+        --index;
+    }
+    if (index >= 0 && index < kNamedColorCount)
+        return index;
+    return index == kNamedColorCount && m_geometry->HasCustomBox() ? CUSTOM_BOX : NO_CELL;
+}
+
+CWnd::AccessibleItem CColorPopup::GetAccessibleItem(int index) const {
+    const int item = ItemOfAccessibleIndex(index);
+    AccessibleItem accessible;
+    accessible.rect = m_geometry->ItemRect(item);
+    if (item >= 0)
+        accessible.name = kNamedColors[static_cast<size_t>(item)].name;
+    else if (item == DEFAULT_BOX)
+        accessible.name = m_strDefaultText;
+    else if (item == CUSTOM_BOX)
+        accessible.name = m_strCustomText;
+    return accessible;
+}
+
+int CColorPopup::GetAccessibleFocusItem() const {
+    for (int index = 0; index < GetAccessibleItemCount(); ++index)
+        if (m_nHotIndex != NO_CELL && ItemOfAccessibleIndex(index) == m_nHotIndex)
+            return index;
+    return -1;
+}
+
 void CColorPopup::ChangeHot(int item) {
     item = m_geometry->ExistingItem(item);
     const int previous = m_nHotIndex;
     m_nHotIndex = item;
     InvalidateItem(previous);
     InvalidateItem(item);
+    if (const int focused = GetAccessibleFocusItem(); focused >= 0)
+        NotifyAccessibleFocus(focused);
 
     if (item >= 0) {
         m_crResult = kNamedColors[static_cast<size_t>(item)].color;

@@ -42,7 +42,16 @@ public:
     void OnActivateApp(BOOL active, DWORD thread) override;
     void PostNcDestroy() override;
 
+    // Screen readers read the default box, the cells and "More Colors...",
+    // in that order, as buttons named by their texts and colour names; the
+    // hot item has the focus.
+    int GetAccessibleItemCount() const override;
+    AccessibleItem GetAccessibleItem(int index) const override;
+    int GetAccessibleFocusItem() const override;
+
 private:
+    // The popup's item (a cell or a box) that screen readers number `index`.
+    int ItemOfAccessibleIndex(int index) const;
     void ChangeHot(int item);
     void InvalidateItem(int item);
     void Notify(UINT message, COLORREF color);

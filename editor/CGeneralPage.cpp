@@ -32,6 +32,8 @@ void CGeneralPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CGeneralPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    // No label stands before the list; screen readers read it by what it holds.
+    m_listButtons.SetAccessibleName(u"Buttons");
     for (int i = 0; i < m_aButtons.GetSize(); ++i)
         m_listButtons.AddString(m_aButtons[i].m_strText);
     m_listButtons.SetCurSel(0);

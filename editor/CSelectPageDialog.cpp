@@ -62,6 +62,8 @@ BOOL CSelectPageDialog::OnInitDialog() {
         DestroyIcon(icon);
     }
     m_treePages.SetImageList(&m_images, TVSIL_NORMAL);
+    // No label stands before the tree; screen readers read it by what it holds.
+    m_treePages.SetAccessibleName(u"Pages");
 
     m_bOpening = true;
     m_model.Build(m_pSiteTree);

@@ -1,5 +1,6 @@
 #include "platform/CWnd.h"
 
+#include "platform/AccessibleNames.h"
 #include "platform/CDC.h"
 #include "platform/CImageList.h"
 #include "platform/ControlWidgets.h"
@@ -24,11 +25,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 // A CWnd for a window the dialog layer did not make (the host's main window):
@@ -47,20 +51,89 @@ QRect ToQRect(const RECT& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+CWnd* BoundWindowOf(const QWidget* widget) {
+    const auto* hooked = dynamic_cast<const WidgetHook*>(widget);
+    return hooked ? hooked->hook : nullptr;
+}
+
 QAccessible::Role RoleOf(const QWidget* widget) {
     if (widget->inherits("QComboBox"))
+        return QAccessible::ComboBox;
+    if (const CWnd* bound = BoundWindowOf(widget); bound && bound->IsAccessibleDropDown())
         return QAccessible::ComboBox;
     if (widget->inherits("QAbstractButton"))
         return QAccessible::Button;
     return QAccessible::Client;
 }
 
+QString ToQString(const CString& text) {
+    return QString::fromUtf16(text.GetString(), text.GetLength());
+}
+
+// One item a window draws itself, read as a button of that window.
+class DrawnItemAccessible : public QAccessibleInterface {
+public:
+    DrawnItemAccessible(QWidget* owner, int index) : m_owner(owner), m_index(index) {}
+    bool isValid() const override {
+        const CWnd* bound = Bound();
+        return bound && m_index < bound->GetAccessibleItemCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return m_owner ? m_owner->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return m_owner ? QAccessible::queryAccessibleInterface(m_owner.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        const CWnd* bound = Bound();
+        if (!bound || kind != QAccessible::Name)
+            return {};
+        return ToQString(bound->GetAccessibleItem(m_index).name);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const CWnd* bound = Bound();
+        if (!bound)
+            return {};
+        const RECT item = bound->GetAccessibleItem(m_index).rect;
+        return QRect(m_owner->mapToGlobal(QPoint(item.left, item.top)),
+                     QSize(item.right - item.left, item.bottom - item.top));
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        const CWnd* bound = Bound();
+        state.focused = bound && bound->GetAccessibleFocusItem() == m_index;
+        return state;
+    }
+
+private:
+    const CWnd* Bound() const { return m_owner ? BoundWindowOf(m_owner.data()) : nullptr; }
+    QPointer<QWidget> m_owner;
+    int m_index;
+};
+
 // Controls of the dialog layer that carry an accessible value of their own,
 // and combo boxes, whose name is their label's text on every platform (Qt's
-// own combo box reports its current entry as its name on Linux).
+// own combo box reports its current entry as its name on Linux). A combo
+// box has its list as its child, as Qt's own has; a control that drops a
+// window down has that window; a window that draws items has them.
 class ValuedAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ValuedAccessible(QWidget* widget) : QAccessibleWidget(widget, RoleOf(widget)) {}
+    // Asked each time: the interface may be made before the object is bound.
+    QAccessible::Role role() const override { return RoleOf(widget()); }
+    ~ValuedAccessible() override {
+        for (const QAccessible::Id id : m_itemIds)
+            QAccessible::deleteAccessibleInterface(id);
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
@@ -85,6 +158,71 @@ public:
     QVariant maximumValue() const override { return {}; }
     QVariant minimumValue() const override { return {}; }
     QVariant minimumStepSize() const override { return {}; }
+
+    int childCount() const override {
+        if (auto* combo = qobject_cast<QComboBox*>(widget()))
+            return combo->view() ? 1 : 0;
+        if (const CWnd* bound = BoundWindowOf(widget())) {
+            if (bound->IsAccessibleDropDown())
+                return DropDown() ? 1 : 0;
+            if (bound->GetAccessibleItemCount() > 0)
+                return bound->GetAccessibleItemCount();
+        }
+        return QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(widget()))
+            return index == 0 && combo->view()
+                       ? QAccessible::queryAccessibleInterface(combo->view())
+                       : nullptr;
+        if (const CWnd* bound = BoundWindowOf(widget())) {
+            if (bound->IsAccessibleDropDown())
+                return index == 0 && DropDown() ? QAccessible::queryAccessibleInterface(DropDown())
+                                                : nullptr;
+            if (bound->GetAccessibleItemCount() > 0)
+                return Item(index);
+        }
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (const CWnd* bound = BoundWindowOf(widget());
+            bound && bound->GetAccessibleItemCount() > 0) {
+            const int focused = bound->GetAccessibleFocusItem();
+            return focused >= 0 ? Item(focused) : nullptr;
+        }
+        return QAccessibleWidget::focusChild();
+    }
+
+private:
+    QWidget* DropDown() const {
+        const CWnd* bound = BoundWindowOf(widget());
+        const CWnd* dropped = bound ? bound->GetAccessibleDropDown() : nullptr;
+        return dropped ? dropped->Widget() : nullptr;
+    }
+    // The item's interface, made once and kept until this one goes.
+    QAccessibleInterface* Item(int index) const {
+        const CWnd* bound = BoundWindowOf(widget());
+        if (!bound || index < 0 || index >= bound->GetAccessibleItemCount())
+            return nullptr;
+        if (m_itemIds.size() <= static_cast<size_t>(index))
+            m_itemIds.resize(static_cast<size_t>(index) + 1, 0);
+        QAccessible::Id& id = m_itemIds[static_cast<size_t>(index)];
+        if (id == 0) {
+            // The toolkit owns what it registers and frees it with the id,
+            // which the analyser cannot see.
+            auto item = std::make_unique<DrawnItemAccessible>(widget(), index);
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+            id = QAccessible::registerAccessibleInterface(item.release());
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+    mutable std::vector<QAccessible::Id> m_itemIds;
 };
 
 // A popup window: it takes every mouse event while it is open, so its hooks
@@ -106,8 +244,15 @@ protected:
 
 QAccessibleInterface* ValuedAccessibleFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && (widget->property("lumivexAccessibleValue").isValid() ||
-                   (dynamic_cast<WidgetHook*>(widget) && widget->inherits("QComboBox"))))
+    // Plain windows of the dialog layer (popups, child windows it draws
+    // through their objects) are read through their objects too.
+    const bool hookedWindow =
+        widget && dynamic_cast<WidgetHook*>(widget) &&
+        (widget->inherits("QComboBox") || widget->metaObject() == &QWidget::staticMetaObject);
+    const bool namedComboBox = widget && widget->inherits("QComboBox") &&
+                               widget->property("lumivexNamedComboBox").toBool();
+    if (widget &&
+        (widget->property("lumivexAccessibleValue").isValid() || hookedWindow || namedComboBox))
         return new ValuedAccessible(widget);
     return nullptr;
 }
@@ -624,8 +769,13 @@ LOGFONT CWnd::GetFontDescription() const {
 }
 
 void CWnd::SetAccessibleName(const CString& name) {
-    if (m_widget)
-        m_widget->setAccessibleName(QString::fromUtf16(name.GetString(), name.GetLength()));
+    if (!m_widget)
+        return;
+    const QString text = QString::fromUtf16(name.GetString(), name.GetLength());
+    m_widget->setAccessibleName(text);
+    // A drop-down's edit field takes the focus itself: it is read by the same name.
+    if (auto* combo = qobject_cast<QComboBox*>(m_widget); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(text);
 }
 
 CString CWnd::GetAccessibleName() const {
@@ -657,6 +807,16 @@ CString CWnd::GetAccessibleDescription() const {
                                   static_cast<size_t>(description.size())));
 }
 
+void ReadComboBoxByItsName(QComboBox& combo, const QString& name) {
+    InstallAccessibleFactory();
+    combo.setProperty("lumivexNamedComboBox", true);
+    combo.setAccessibleName(name);
+    // One the toolkit made before (naming its label's buddy, say) gives way.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&combo);
+    if (made && !dynamic_cast<ValuedAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void InstallAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(ValuedAccessibleFactory);
@@ -672,10 +832,26 @@ void CWnd::SetAccessibleValue(const CString& value) {
     const QString text = QString::fromUtf16(value.GetString(), value.GetLength());
     const bool first = !m_widget->property("lumivexAccessibleValue").isValid();
     m_widget->setProperty("lumivexAccessibleValue", text);
+    // An interface made before the window had a value of its own (when its
+    // label named it, say) is the toolkit's plain one: the next reader gets
+    // the one that reads the value.
+    if (first) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(m_widget);
+        if (made && !made->valueInterface())
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     if (!first && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(m_widget, text);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void CWnd::NotifyAccessibleFocus(int item) {
+    if (!m_widget || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(m_widget, QAccessible::Focus);
+    event.setChild(item);
+    QAccessible::updateAccessibility(&event);
 }
 
 CString CWnd::GetAccessibleValue() const {

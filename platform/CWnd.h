@@ -144,6 +144,23 @@ public:
     // What a screen reader says about the window after its name and value.
     void SetAccessibleDescription(const CString& description);
     CString GetAccessibleDescription() const;
+    // A window that draws items of its own (the colour popup's cells and
+    // boxes) tells screen readers about them: each is a button with a name
+    // and a rectangle in client coordinates, one of them may have the focus.
+    struct AccessibleItem {
+        CString name;
+        RECT rect{};
+    };
+    virtual int GetAccessibleItemCount() const { return 0; }
+    virtual AccessibleItem GetAccessibleItem(int) const { return {}; }
+    // The item with the focus, or -1.
+    virtual int GetAccessibleFocusItem() const { return -1; }
+    // Tells screen readers that `item` has the focus now.
+    void NotifyAccessibleFocus(int item);
+    // A control that drops a window down is read as a drop-down, with that
+    // window (while it is open) as its child, as a drop-down has its list.
+    virtual bool IsAccessibleDropDown() const { return false; }
+    virtual CWnd* GetAccessibleDropDown() const { return nullptr; }
     void SetToolTipText(const CString& text);
     // The window's icon in its caption (small) or task switcher (big); the
     // window keeps its own copy. Returns null: the icon set before is not kept.

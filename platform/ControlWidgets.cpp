@@ -51,8 +51,12 @@ void LabelWidget::NameFields(const QList<QWidget*>& fields) {
 void LabelWidget::Rename() {
     const QString name = WithoutMnemonic(text());
     for (const QPointer<QWidget>& field : m_named) {
-        if (field)
-            field->setAccessibleName(name);
+        if (!field)
+            continue;
+        field->setAccessibleName(name);
+        // A drop-down's edit field takes the focus itself: it is read by the same name.
+        if (auto* combo = qobject_cast<QComboBox*>(field.data()); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(name);
     }
 }
 

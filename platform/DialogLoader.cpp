@@ -313,6 +313,62 @@ void WidenClippedLabel(size_t index, const DialogTemplate& dialogTemplate,
     }
     label->resize(std::max(box.width(), std::min(needed, limit - box.left())), box.height());
 }
+std::vector<size_t> TabStopsInTemplateOrder(std::span<const DialogControl> controls) {
+    std::vector<size_t> stops;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (IsTabStop(controls[i]))
+            stops.push_back(i);
+    return stops;
+}
+
+// The tab stops grouped by the group box around their middle (the groups from
+// the top, then from the left; controls in none after them), each group in
+// rows from the top, each row from the left. Controls whose tops lie within
+// half a control's height of the row's first control share its row, so a
+// picker a pixel higher than its neighbour's edit box stays in the row, and a
+// tall list stands in the row of its first button.
+std::vector<size_t> TabStopsByRows(std::span<const DialogControl> controls,
+                                   std::span<QWidget* const> widgets) {
+    std::vector<QRect> groups;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == ControlKind::GroupBox)
+            groups.push_back(widgets[i]->geometry());
+    std::stable_sort(groups.begin(), groups.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    struct Stop {
+        size_t index;
+        size_t group;
+        QRect box;
+    };
+    std::vector<Stop> stops;
+    for (const size_t index : TabStopsInTemplateOrder(controls)) {
+        const QRect box = widgets[index]->geometry();
+        size_t group = groups.size();
+        for (size_t g = 0; g < groups.size() && group == groups.size(); ++g)
+            if (groups[g].contains(box.center()))
+                group = g;
+        stops.push_back({index, group, box});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.group != b.group ? a.group < b.group : a.box.top() < b.box.top();
+    });
+    std::vector<size_t> order;
+    for (size_t first = 0; first < stops.size();) {
+        size_t end = first + 1;
+        while (end < stops.size() && stops[end].group == stops[first].group &&
+               std::abs(stops[end].box.top() - stops[first].box.top()) <=
+                   std::min(stops[end].box.height(), stops[first].box.height()) / 2)
+            ++end;
+        std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(first),
+                         stops.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Stop& a, const Stop& b) { return a.box.left() < b.box.left(); });
+        for (size_t i = first; i < end; ++i)
+            order.push_back(stops[i].index);
+        first = end;
+    }
+    return order;
+}
 } // namespace
 
 SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int dpi) {
@@ -321,19 +377,17 @@ SIZE BuildDialogControls(CWnd& dialog, const DialogTemplate& dialogTemplate, int
     const DialogBaseUnits units = ApplyDialogFont(*window, dialogTemplate, dpi);
     const std::span<const DialogControl> controls = dialogTemplate.controls;
 
-    // The tab order is the template's order.
     std::vector<QWidget*> widgets;
-    QWidget* previousTabStop = nullptr;
     for (const DialogControl& control : controls) {
         QWidget* widget = CreateTemplateControl(window, control);
         PlaceControl(widget, control, units);
-        if (IsTabStop(control)) {
-            if (previousTabStop)
-                QWidget::setTabOrder(previousTabStop, widget);
-            previousTabStop = widget;
-        }
         widgets.push_back(widget);
     }
+    const std::vector<size_t> tabStops = dialogTemplate.tabOrder == TabOrder::RowsWithinGroups
+                                             ? TabStopsByRows(controls, widgets)
+                                             : TabStopsInTemplateOrder(controls);
+    for (size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(widgets[tabStops[i - 1]], widgets[tabStops[i]]);
 
     const std::span<QWidget* const> all = widgets;
     for (size_t i = 0; i < widgets.size(); ++i) {

@@ -1,5 +1,6 @@
 // A dialog template as data: the dialog's title, font, size and style, and its
-// controls in template order (which is also the tab order), each with its id,
+// controls in template order (also the tab order, unless the template asks
+// for rows within groups), each with its id,
 // kind, caption, rectangle in dialog units, styles and initial list entries.
 // The module's templates live in resources/; the dialog layer builds windows
 // from them (platform/DialogLoader.h).
@@ -42,6 +43,11 @@ struct DialogControl {
     std::span<const std::u16string_view> entries = {};
 };
 
+// How Tab walks the controls: in template order, or row by row within each
+// group box (groups from the top, each row from the left), as the eye reads
+// a form whose template lists its controls in another order.
+enum class TabOrder { Template, RowsWithinGroups };
+
 struct DialogTemplate {
     int id = 0;
     std::u16string_view title;
@@ -51,6 +57,7 @@ struct DialogTemplate {
     int cy = 0;
     DWORD style = 0;
     std::span<const DialogControl> controls;
+    TabOrder tabOrder = TabOrder::Template;
 
     // The control with this id, or null.
     const DialogControl* Find(int controlId) const {

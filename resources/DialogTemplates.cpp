@@ -553,9 +553,11 @@ constexpr DialogControl kSelectPageDialogControls[] = {
 constexpr DialogTemplate kTemplates[] = {
     {kButtonDialogTemplateId, u"Add Button", u"MS Sans Serif", 8, 340, 297, kDialogFrame,
      kButtonDialogControls},
-    {kStylePageTemplateId, u"Style", u"MS Sans Serif", 8, 482, 318, kPage, kStylePageControls},
-    {kGeneralPageTemplateId, u"General", u"MS Sans Serif", 8, 482, 318, kPage,
-     kGeneralPageControls},
+    // The pages' controls are reached row by row within each group.
+    {kStylePageTemplateId, u"Style", u"MS Sans Serif", 8, 482, 318, kPage, kStylePageControls,
+     TabOrder::RowsWithinGroups},
+    {kGeneralPageTemplateId, u"General", u"MS Sans Serif", 8, 482, 318, kPage, kGeneralPageControls,
+     TabOrder::RowsWithinGroups},
     {kMenuItemDialogTemplateId, u"Add Menu Item", u"MS Shell Dlg", 8, 300, 210,
      kDialogFrame | WS_VISIBLE, kMenuItemDialogControls},
     {kSelectPageDialogTemplateId, u"Select Page", u"MS Shell Dlg", 8, 300, 254,

@@ -6,6 +6,7 @@
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
+#include "platform/AccessibleNames.h"
 #include "platform/WinTypes.h"
 
 #include <QAction>
@@ -293,7 +294,8 @@ void DesignWindow::CreateToolBar() {
     auto* label = new QLabel(tr("&Screen width:"));
     label->setBuddy(m_breakpointBox);
     label->setContentsMargins(4, 0, 4, 0);
-    m_breakpointBox->setAccessibleName(tr("Screen width"));
+    // Read by its label, not by its current entry.
+    ReadComboBoxByItsName(*m_breakpointBox, tr("Screen width"));
     tools->addWidget(label);
     tools->addWidget(m_breakpointBox);
     connect(m_breakpointBox, &QComboBox::activated, this, &DesignWindow::SelectBreakpoint);

@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -396,6 +397,46 @@ TEST(StylePage, EachContrastMarkFitsBesideItsPickerWithoutCoveringAnything) {
             }
         }
         SaveTestPicture(page.Widget()->grab().toImage(), "style-page-contrast-black");
+    });
+}
+
+// Tab reads the page as the eye does: each group from the top, each row of
+// it from the left, whatever order the template lists the controls in.
+TEST(StylePage, TabGoesRowByRowThroughEachGroupFromTheTop) {
+    const int rows[] = {
+        5043, 5042, 276,  // General: Font, Size, Style
+        148,  5082, 5046, // Appearance, Spacing, Full width
+        5080,             // Icon offset
+        5069, 5045,       // Mobile Menu: Title, Icon position
+        5063, 5067,       // Breakpoint, Max-height
+        153,  150,  160,  // Main Menu: the backgrounds
+        149,  151,  162,  // the texts
+        154,  159,  163,  // the borders
+        5058, 5062, 5070, // Padding left, Padding right, Arrow offset
+        5060, 5065, 5084, // Padding top, Padding bottom, Border radius
+        155,  158,  156,  // Drop Down Menu: Background, Background hover, Border
+        152,  157,  161,  // Text, Text hover, Drop shadow
+        5072, 5074, 5044, // Padding left, Padding right, Text alignment
+        5076, 5078, 5086, // Padding top, Padding bottom, Border radius
+    };
+    PageRun run;
+    run.Run([&](CStylePage& page) {
+        WidgetOf(page, rows[0])->setFocus(Qt::TabFocusReason);
+        std::vector<int> reached;
+        for (size_t step = 0; step < std::size(rows); ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            int id = 0;
+            for (const int candidate : rows)
+                if (WidgetOf(page, candidate) == focused)
+                    id = candidate;
+            reached.push_back(id);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        EXPECT_EQ(reached, std::vector<int>(std::begin(rows), std::end(rows)));
+        // Shift+Tab walks back the same way.
+        WidgetOf(page, 5044)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(WidgetOf(page, 5044), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(page, 5074));
     });
 }
 

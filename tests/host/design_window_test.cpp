@@ -327,6 +327,11 @@ TEST_F(DesignWindowTest, EachScreenWidthKeepsItsOwnFontSizeAndANarrowerOneInheri
     auto* selector = Window().findChild<QComboBox*>();
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->accessibleName(), QStringLiteral("Screen width"));
+    // A screen reader reads it by its label, its entry as the value.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(selector);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Screen width"));
+    EXPECT_EQ(read->text(QAccessible::Value), selector->currentText());
     ASSERT_EQ(selector->count(), 3);
     EXPECT_EQ(selector->itemText(0), QStringLiteral("1024 px (page)"));
     EXPECT_EQ(selector->itemText(1), QStringLiteral("768 px"));
