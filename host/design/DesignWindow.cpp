@@ -158,7 +158,9 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     const QSettings settings = WindowSettings();
     const bool beside = settings.value(QString::fromLatin1(kPreviewPlacementKey)).toString() ==
                         QStringLiteral("beside");
-    const bool shown = settings.value(QString::fromLatin1(kPreviewShownKey), true).toBool();
+    // Hidden the first time: the window opens as the drawing alone, and F12
+    // brings the page in.
+    const bool shown = settings.value(QString::fromLatin1(kPreviewShownKey), false).toBool();
     (beside ? m_besideAction : m_belowAction)->setChecked(true);
     m_previewAction->setChecked(shown);
     m_splitter->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);

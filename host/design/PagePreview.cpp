@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <cstdlib>
 #include <unistd.h>
@@ -90,6 +91,10 @@ PagePreview::PagePreview(BarDocument& document, QWidget* parent)
     m_engine->view = new QWebEngineView;
     m_engine->page = new QWebEnginePage(&m_engine->profile, m_engine->view);
     m_engine->view->setPage(m_engine->page);
+    // The keys stay with the drawing, whose shortcuts they are, until the
+    // designer clicks into the page.
+    m_engine->page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    m_engine->view->setFocusPolicy(Qt::ClickFocus);
     m_engine->view->setAccessibleName(tr("The published page"));
     m_scroller->setWidget(m_engine->view);
 

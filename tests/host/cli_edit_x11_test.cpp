@@ -46,4 +46,29 @@ TEST_F(CliEditX11Test, PropertiesKeyboardResizeUndoSaveAndQuitReachTheSavedBar) 
     // The window drew the bar, which measured its row height.
     EXPECT_EQ(json.out.find("\"m_nBarHeight\": 0,"), std::string::npos) << json.out;
 }
+// The phone layout at 480 pixels, in the drawing and in the page beside it:
+// F12 shows the page, Ctrl+3 chooses 480 px, and screen dumps are read until
+// two menu toggles show, the drawing's and the page's.
+TEST_F(CliEditX11Test, Choosing480ShowsThePhoneLayoutInTheDrawingAndInThePage) {
+    if (!HasProgram("xwd") || !HasProgram("python3"))
+        GTEST_SKIP() << "needs xwd (Debian's x11-apps) and python3";
+    XServer server;
+    ASSERT_TRUE(server.Running());
+    const std::string env = Environment(server);
+    const auto xdotool = [&env](const std::string& command) { return env + "xdotool " + command; };
+    const std::string shot = Quoted(folder / "screen.xwd");
+    const std::string counter =
+        std::string("python3 ") + LUMIVEX_SOURCE_DIR + "/tests/host/count_toggles.py 2 " + shot;
+    const std::string look = "{ for try in $(seq 200); do " + env + "xwd -root -silent >" + shot +
+                             " && " + counter + " >" + Quoted(folder / "toggles") +
+                             " && break; sleep 0.2; done; }";
+    const std::string typing = "( " + FocusWindow(env, "Corvida$") + " && " + xdotool("key F12") +
+                               " && " + xdotool("key ctrl+3") + " && " + look + " ; " +
+                               xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
+    const CliResult result = RunShell(typing + "\n" + env + "timeout 90 " + LUMIVEX_CLI_PATH +
+                                      " edit " + Quoted(bar) + " --breakpoints 768,480");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadWholeFile(folder / "toggles"), "2\n")
+        << "the drawing's toggle and the page's at 480 px";
+}
 } // namespace
