@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ostream>
 #include <string>
 #include <unordered_map>
 
@@ -260,58 +261,102 @@ BarJson ParseBarJson(std::span<const std::uint8_t> text) {
     return builder.Take();
 }
 
+namespace {
+// The value of one stored member after the version, read from `ar`.
+BarJson ReadMember(CArchive& ar, ArchivedForm form, std::int32_t version) {
+    switch (form) {
+    case ArchivedForm::Integer: {
+        std::int32_t value = 0;
+        ar >> value;
+        return value;
+    }
+    case ArchivedForm::Colour: {
+        std::uint32_t value = 0;
+        ar >> value;
+        return value;
+    }
+    case ArchivedForm::String: {
+        CString value;
+        ar >> value;
+        return ToUtf8(value.view());
+    }
+    case ArchivedForm::Buttons:
+        return ReadNodes(ar);
+    case ArchivedForm::BreakpointMap:
+        break;
+    }
+    BarJson map = BarJson::object();
+    auto& entries = map.get_ref<BarJson::object_t&>();
+    std::unordered_map<std::string, std::size_t> places; // a repeated key keeps its place
+    const std::uint32_t count = version > kLastVersionWithoutBreakpoints ? ar.ReadCount() : 0;
+    ar.CheckCount(count, kMinBreakpointEntryBytes);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CString key;
+        CString value;
+        ar >> key >> value;
+        std::string text = ToUtf8(key.view());
+        const auto [place, added] = places.try_emplace(text, entries.size());
+        if (added)
+            entries.emplace_back(std::move(text), nullptr);
+        (entries.begin() + static_cast<std::ptrdiff_t>(place->second))->second =
+            ToUtf8(value.view());
+    }
+    return map;
+}
+
+// `value` as dump(2) writes it `depth` levels down: every line after the
+// first indented by two spaces a level. No JSON string holds a line break of
+// its own (dump escapes it), so every one in the text starts a new line.
+void WriteIndented(std::ostream& out, const BarJson& value, int depth) {
+    const std::string text = value.dump(2);
+    const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+        out.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
+        out << indent;
+        from = at + 1;
+    }
+    out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+} // namespace
+
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
     CArchive ar(bytes);
     std::int32_t version = 0;
     ar >> version;
     BarJson json = ObjectWithRoom(std::size(kArchivedMembers));
-    for (const ArchivedMember& field : kArchivedMembers) {
-        switch (field.form) {
-        case ArchivedForm::Integer: {
-            std::int32_t value = 0;
-            ar >> value;
-            json[field.name] = value;
-            break;
-        }
-        case ArchivedForm::Colour: {
-            std::uint32_t value = 0;
-            ar >> value;
-            json[field.name] = value;
-            break;
-        }
-        case ArchivedForm::String: {
-            CString value;
-            ar >> value;
-            json[field.name] = ToUtf8(value.view());
-            break;
-        }
-        case ArchivedForm::Buttons:
-            json[field.name] = ReadNodes(ar);
-            break;
-        case ArchivedForm::BreakpointMap: {
-            BarJson map = BarJson::object();
-            auto& entries = map.get_ref<BarJson::object_t&>();
-            std::unordered_map<std::string, std::size_t> places; // a repeated key keeps its place
-            const std::uint32_t count =
-                version > kLastVersionWithoutBreakpoints ? ar.ReadCount() : 0;
-            ar.CheckCount(count, kMinBreakpointEntryBytes);
-            for (std::uint32_t i = 0; i < count; ++i) {
-                CString key;
-                CString value;
-                ar >> key >> value;
-                std::string text = ToUtf8(key.view());
-                const auto [place, added] = places.try_emplace(text, entries.size());
-                if (added)
-                    entries.emplace_back(std::move(text), nullptr);
-                (entries.begin() + static_cast<std::ptrdiff_t>(place->second))->second =
-                    ToUtf8(value.view());
-            }
-            json[field.name] = std::move(map);
-            break;
-        }
-        }
-    }
+    for (const ArchivedMember& field : kArchivedMembers)
+        json[field.name] = ReadMember(ar, field.form, version);
     return json;
+}
+
+void WriteBarJson(std::span<const std::uint8_t> bytes, std::ostream& out) {
+    CArchive ar(bytes);
+    std::int32_t version = 0;
+    ar >> version;
+    const char* separator = "{\n  ";
+    for (const ArchivedMember& field : kArchivedMembers) {
+        out << separator << BarJson(field.name).dump() << ": ";
+        separator = ",\n  ";
+        if (field.form != ArchivedForm::Buttons) {
+            WriteIndented(out, ReadMember(ar, field.form, version), 1);
+            continue;
+        }
+        // The buttons one at a time: only one of them is ever held as JSON.
+        CArchiveNestingScope nesting(ar);
+        const std::uint32_t count = ar.ReadCount();
+        ar.CheckCount(count, kMinMenuItemBytes);
+        if (count == 0) {
+            out << "[]";
+            continue;
+        }
+        for (std::uint32_t i = 0; i < count; ++i) {
+            out << (i == 0 ? "[\n    " : ",\n    ");
+            WriteIndented(out, ReadNode(ar), 2);
+        }
+        out << "\n  ]";
+    }
+    out << "\n}";
 }
 
 std::vector<std::uint8_t> BarJsonToBytes(const BarJson& json, const BarJson& defaults) {

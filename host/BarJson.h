@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <stdexcept>
@@ -29,6 +30,10 @@ BarJson ParseBarJson(std::span<const std::uint8_t> text);
 
 // The JSON object of a bar, from its archive bytes (CArchiveException if damaged).
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes);
+// Writes BarBytesToJson(bytes).dump(2) to `out`, byte for byte, holding one
+// button at a time rather than the whole bar as JSON. Damaged bytes raise
+// CArchiveException after the text before the damage has been written.
+void WriteBarJson(std::span<const std::uint8_t> bytes, std::ostream& out);
 
 // The archive bytes of `defaults` with every member that `json` names replaced
 // by its value there. Unknown keys, wrong types and out-of-range numbers raise

@@ -40,7 +40,13 @@ void AddExportVerb(CLI::App& app, VerbContext& context) {
                                "; it looks like JSON, which `lumivex import " + *path +
                                " BAR` makes a bar of");
         }
-        std::cout << BarBytesToJson(BarBytes(*object)).dump(2) << '\n';
+        // The JSON is written from the bar's bytes, a button at a time, once
+        // the bar itself is gone: a large bar then needs little more than
+        // its bytes and its loaded form, never its whole JSON in memory.
+        const std::vector<std::uint8_t> bytes = BarBytes(*object);
+        object.reset();
+        WriteBarJson(bytes, std::cout);
+        std::cout << '\n';
         std::cout.flush();
         if (!std::cout)
             throw std::runtime_error("cannot write to standard output");

@@ -6,6 +6,7 @@
 #include "platform/CArchive.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -72,3 +73,50 @@ TEST(BarJsonToBytes, WritesTheBreakpointMapInKeyOrderWithEachValueUnderItsKey) {
 }
 
 } // namespace
+
+namespace {
+CMenuItem Node(const char16_t* text, const char16_t* url = u"") {
+    CMenuItem item;
+    item.m_strText = text;
+    item.m_strURL = url;
+    return item;
+}
+} // namespace
+
+// Export writes the JSON a button at a time; its text must be the library's
+// own dump of the whole bar, whatever the bar holds.
+TEST(WriteBarJson, WritesTheLibrarysDumpOfTheWholeBar) {
+    struct Case {
+        const char* what;
+        void (*shape)(CCorvidaExtension& bar);
+    };
+    const Case cases[] = {
+        {"the default bar", [](CCorvidaExtension&) {}},
+        {"no buttons", [](CCorvidaExtension& bar) { bar.m_aButtons.RemoveAll(); }},
+        {"an empty breakpoint map",
+         [](CCorvidaExtension& bar) { bar.m_mapBreakpointData.RemoveAll(); }},
+        {"items below items, quotes, breaks and other scripts",
+         [](CCorvidaExtension& bar) {
+             CMenuItem deep = Node(u"deep \"quoted\"\r\n\ttab", u"./d\u00e9j\u00e0.html");
+             deep.m_aItems.Add(Node(u"\u65e5\u672c \U0001F600", u"\x01\x1f"));
+             CMenuItem button = Node(u"B\\slash");
+             button.m_aItems.Add(deep);
+             button.m_aItems.Add(Node(u"---"));
+             bar.m_aButtons.RemoveAll();
+             bar.m_aButtons.Add(button);
+             bar.m_aButtons.Add(Node(u"lonely"));
+             bar.m_mapBreakpointData.SetAt(u"480", u"12");
+             bar.m_mapBreakpointData.SetAt(u"768", u"14,x");
+             bar.m_strMobileTitle = u"";
+         }},
+    };
+    for (const Case& c : cases) {
+        CCorvidaExtension bar;
+        c.shape(bar);
+        CArchive stored;
+        bar.Serialize(stored);
+        std::ostringstream written;
+        WriteBarJson(stored.GetStoredBytes(), written);
+        EXPECT_EQ(written.str(), BarBytesToJson(stored.GetStoredBytes()).dump(2)) << c.what;
+    }
+}
