@@ -30,6 +30,8 @@ void CSiteTree::Rewind() {
     m_root.m_listChildren.clear();
     m_nodes.Rewind();
     m_pCurrent = &m_root;
+    m_depth = 1;
+    m_beyondCap = 0;
     m_root.m_pParent = nullptr;
     m_root.m_strName.Empty();
     m_root.m_strAttributes.Empty();
@@ -96,23 +98,43 @@ int CSiteTree::Load(const CString& text) {
     return 1;
 }
 
+// At the deepest level an element is attached beside the current one, to the
+// same parent. A start tag makes it current, so its text is its own, and its
+// end tag is counted rather than climbing out of the level; an empty-element
+// tag leaves the current element as it was.
 void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner) {
     if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
             FillNode(m_root, inner);
         } else {
+            const bool atCap = m_depth == kMaxDepth;
+            CSiteNode* parent = atCap ? m_pCurrent->m_pParent : m_pCurrent;
             CSiteNode* node = m_nodes.Take();
-            node->m_pParent = m_pCurrent;
+            node->m_pParent = parent;
             FillNode(*node, inner);
-            auto& siblings = m_pCurrent->m_listChildren;
+            auto& siblings = parent->m_listChildren;
             if (siblings.capacity() == 0)
                 siblings.reserve(4); // one allocation for the usual few children
             siblings.push_back(node);
-            m_pCurrent = node;
+            if (!atCap) {
+                m_pCurrent = node;
+                ++m_depth;
+            } else if (kind == SiteTagKind::Start) {
+                m_pCurrent = node;
+                ++m_beyondCap;
+            }
+            if (atCap)
+                return;
         }
     }
-    if ((kind == SiteTagKind::End || kind == SiteTagKind::EmptyElement) && m_pCurrent->m_pParent)
+    if (kind != SiteTagKind::End && kind != SiteTagKind::EmptyElement)
+        return;
+    if (m_beyondCap > 0) {
+        --m_beyondCap;
+    } else if (m_pCurrent->m_pParent) {
         m_pCurrent = m_pCurrent->m_pParent;
+        --m_depth;
+    }
 }
 
 int CSiteTree::ParseTag(const CString& tag, CString& inner) const {

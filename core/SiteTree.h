@@ -15,6 +15,13 @@
 
 class CSiteTree {
 public:
+    // Elements nest at most this deep, the root element being the first level.
+    // An element that would lie deeper is attached at this level, beside the
+    // element there (see OnTag): stray brackets would otherwise nest without
+    // end, and whoever walks the tree would need a stack as deep as the text
+    // is long.
+    static constexpr std::size_t kMaxDepth = 1000;
+
     CSiteTree();
     CSiteTree(const CSiteTree&) = delete;
     CSiteTree& operator=(const CSiteTree&) = delete;
@@ -44,7 +51,11 @@ private:
     void FillNode(CSiteNode& node, std::u16string_view inner);
     void ParseAttributes(CSiteNode& node);
 
-    CSiteNodePool m_nodes; // every node below the root
+    CSiteNodePool m_nodes;   // every node below the root
+    std::size_t m_depth = 1; // the level of m_pCurrent
+    // Start tags met at the deepest level whose end tags are still to come:
+    // those end tags close nothing.
+    std::size_t m_beyondCap = 0;
     // The attributes of the tag being read, as names and values in its text.
     std::vector<std::pair<std::u16string_view, std::u16string_view>> m_tagAttributes;
 };

@@ -4,6 +4,8 @@
 #include "core/SiteTree.h"
 #include "editor/SiteSearch.h"
 
+#include <vector>
+
 void CPageTreeModel::Build(CSiteTree* tree) {
     m_aItems.clear();
     m_aItems.push_back({kWebSiteItemText, PageImage::House, nullptr, -1});
@@ -11,18 +13,37 @@ void CPageTreeModel::Build(CSiteTree* tree) {
         AddChildren(*tree, &tree->m_root, kRoot);
 }
 
-void CPageTreeModel::AddChildren(CSiteTree& tree, CSiteNode* node, int parent) {
-    for (CSiteNode* child = tree.GetFirstChild(node); child; child = tree.GetNextChild(node)) {
+// Depth first in document order, with the nodes whose children are being
+// walked kept in a list rather than on the call stack, so that a site nested
+// as deep as the reader allows is shown.
+void CPageTreeModel::AddChildren(CSiteTree& tree, CSiteNode* top, int topItem) {
+    struct Open {
+        CSiteNode* node;
+        int item; // the node's item, the parent of the items of its children
+    };
+    std::vector<Open> open = {{top, topItem}};
+    CSiteNode* child = tree.GetFirstChild(top);
+    for (;;) {
+        if (!child) {
+            open.pop_back();
+            if (open.empty())
+                return;
+            child = tree.GetNextChild(open.back().node);
+            continue;
+        }
         child->m_strName.MakeLower();
         PageImage image;
-        if (child->m_strName == u"folder")
+        if (child->m_strName == u"folder") {
             image = PageImage::Folder;
-        else if (child->m_strName == u"page")
+        } else if (child->m_strName == u"page") {
             image = PageImage::Page;
-        else
+        } else {
+            child = tree.GetNextChild(open.back().node); // left out with all below it
             continue;
-        m_aItems.push_back({child->GetAttribute(u"name"), image, child, parent});
-        AddChildren(tree, child, static_cast<int>(m_aItems.size()) - 1);
+        }
+        m_aItems.push_back({child->GetAttribute(u"name"), image, child, open.back().item});
+        open.push_back({child, static_cast<int>(m_aItems.size()) - 1});
+        child = tree.GetFirstChild(child);
     }
 }
 

@@ -67,7 +67,7 @@ public:
     bool RemembersExpansion(int item) const;
 
 private:
-    void AddChildren(CSiteTree& tree, CSiteNode* node, int parent);
+    void AddChildren(CSiteTree& tree, CSiteNode* top, int topItem);
     bool IsValid(int item) const { return item >= 0 && item < static_cast<int>(m_aItems.size()); }
 
     std::vector<CPageTreeItem> m_aItems;

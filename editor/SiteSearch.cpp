@@ -3,20 +3,32 @@
 #include "core/SiteNode.h"
 #include "core/SiteTree.h"
 
+#include <vector>
+
 namespace {
 
-// Walks the nodes below `node` depth first (a node, then its children, then
+// Walks the nodes below `top` depth first (a node, then its children, then
 // its next sibling) and returns the first that `match` accepts. Each level
 // iterates through its own node's child cursor, so nested walks do not meet.
+// The nodes whose children are being walked are kept in a list rather than on
+// the call stack: a site may nest as deep as the reader allows.
 template <class Match>
-CSiteNode* FindBelow(const CSiteTree& tree, CSiteNode* node, const Match& match) {
-    for (CSiteNode* child = tree.GetFirstChild(node); child; child = tree.GetNextChild(node)) {
+CSiteNode* FindBelow(const CSiteTree& tree, CSiteNode* top, const Match& match) {
+    std::vector<CSiteNode*> open = {top};
+    CSiteNode* child = tree.GetFirstChild(top);
+    for (;;) {
+        if (!child) {
+            open.pop_back();
+            if (open.empty())
+                return nullptr;
+            child = tree.GetNextChild(open.back());
+            continue;
+        }
         if (match(*child))
             return child;
-        if (CSiteNode* found = FindBelow(tree, child, match))
-            return found;
+        open.push_back(child);
+        child = tree.GetFirstChild(child);
     }
-    return nullptr;
 }
 
 } // namespace

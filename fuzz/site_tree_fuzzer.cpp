@@ -1,9 +1,13 @@
 // Reads arbitrary text as a site structure: the first byte chooses how the
 // rest is taken (even: UTF-8, odd: UTF-16 little-endian code units). The reader
-// never fails; afterwards every node's parent must own it and the cursor walk
-// must visit exactly the node's children.
+// never fails; afterwards every node's parent must own it, no node may lie
+// deeper than the reader's cap, and the cursor walk must visit exactly the
+// node's children. The link dialogs' searches and the page selection's tree
+// then walk what the reader made, as the editor does.
 #include "core/SiteTagScanner.h"
 #include "core/SiteTree.h"
+#include "editor/PageTreeModel.h"
+#include "editor/SiteSearch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,19 +28,89 @@ CString Decode(const std::uint8_t* data, std::size_t size) {
 }
 
 void Check(const CSiteTree& tree, CSiteNode& root) {
-    std::vector<CSiteNode*> pending = {&root};
+    std::vector<std::pair<CSiteNode*, std::size_t>> pending = {{&root, 1}};
     while (!pending.empty()) {
-        CSiteNode* node = pending.back();
+        const auto [node, level] = pending.back();
         pending.pop_back();
+        if (level > CSiteTree::kMaxDepth)
+            __builtin_trap();
         std::size_t walked = 0;
         for (CSiteNode* child = tree.GetFirstChild(node); child; child = tree.GetNextChild(node)) {
             if (child->m_pParent != node || walked >= node->m_listChildren.size() ||
                 node->m_listChildren[walked] != child)
                 __builtin_trap();
             ++walked;
-            pending.push_back(child);
+            pending.emplace_back(child, level + 1);
         }
         if (walked != node->m_listChildren.size())
+            __builtin_trap();
+    }
+}
+
+// The nodes of the tree below the root in document order, and those of them
+// the page selection shows: folders and pages whose parents are shown.
+struct Walked {
+    std::vector<CSiteNode*> nodes;
+    std::vector<CSiteNode*> shown;
+};
+
+Walked WalkInOrder(CSiteNode& root) {
+    Walked walked;
+    std::vector<std::pair<CSiteNode*, bool>> pending; // a node, and whether its parent is shown
+    for (auto child = root.m_listChildren.rbegin(); child != root.m_listChildren.rend(); ++child)
+        pending.emplace_back(*child, true);
+    while (!pending.empty()) {
+        const auto [node, parentShown] = pending.back();
+        pending.pop_back();
+        walked.nodes.push_back(node);
+        const bool shown =
+            parentShown && (IsElement(*node, u"folder") || IsElement(*node, u"page"));
+        if (shown)
+            walked.shown.push_back(node);
+        for (auto child = node->m_listChildren.rbegin(); child != node->m_listChildren.rend();
+             ++child)
+            pending.emplace_back(*child, shown);
+    }
+    return walked;
+}
+
+// The searches find the first node in document order that matches, and the
+// page tree holds the shown nodes in that order, each under its parent's item.
+void CheckEditorWalks(CSiteTree& tree) {
+    const Walked walked = WalkInOrder(tree.m_root);
+    CSiteNode* current = nullptr;
+    for (CSiteNode* node : walked.nodes) {
+        if (node->GetAttribute(u"current_page").CompareNoCase(u"true") == 0) {
+            current = node;
+            break;
+        }
+    }
+    if (FindCurrentPage(tree) != current)
+        __builtin_trap();
+    if (!walked.nodes.empty()) {
+        const CString name = walked.nodes.back()->GetAttribute(u"name");
+        CSiteNode* found = FindNodeByName(tree, name);
+        if (!found || found->GetAttribute(u"name").CompareNoCase(name.view()) != 0)
+            __builtin_trap();
+        for (CSiteNode* node : walked.nodes) {
+            if (node == found)
+                break;
+            if (node->GetAttribute(u"name").CompareNoCase(name.view()) == 0)
+                __builtin_trap();
+        }
+    }
+    CPageTreeModel model;
+    model.Build(&tree);
+    const std::vector<CPageTreeItem>& items = model.Items();
+    if (items.size() != walked.shown.size() + 1)
+        __builtin_trap();
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const CPageTreeItem& item = items[i];
+        if (item.m_pNode != walked.shown[i - 1] || item.m_nParent < 0 ||
+            static_cast<std::size_t>(item.m_nParent) >= i)
+            __builtin_trap();
+        const CSiteNode* parentNode = items[static_cast<std::size_t>(item.m_nParent)].m_pNode;
+        if (item.m_pNode->m_pParent != (parentNode ? parentNode : &tree.m_root))
             __builtin_trap();
     }
 }
@@ -91,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             general != plain)
             __builtin_trap();
     }
+    CheckEditorWalks(tree); // after the comparison: the page tree lower-cases names
     tree.Load(text.Left(text.GetLength() / 2)); // a second load replaces the first
     Check(tree, tree.m_root);
     return 0;

@@ -147,14 +147,36 @@ private:
     std::size_t m_pos = 0;
 };
 
-void CollectPages(const SiteElement& element, std::vector<const SiteElement*>& pages) {
-    for (const auto& child : element.children) {
-        if (child->IsPage())
-            pages.push_back(child.get());
-        CollectPages(*child, pages);
+// The pages below `top` in document order, walked with a list of the elements
+// still to visit rather than by recursion.
+void CollectPages(const SiteElement& top, std::vector<const SiteElement*>& pages) {
+    std::vector<const SiteElement*> pending;
+    for (auto child = top.children.rbegin(); child != top.children.rend(); ++child)
+        pending.push_back(child->get());
+    while (!pending.empty()) {
+        const SiteElement* element = pending.back();
+        pending.pop_back();
+        if (element->IsPage())
+            pages.push_back(element);
+        for (auto child = element->children.rbegin(); child != element->children.rend(); ++child)
+            pending.push_back(child->get());
     }
 }
 } // namespace
+
+// The descendants are taken apart from the bottom of a list, each after its
+// own children were moved to the list, so that no destructor runs inside
+// another however deep the elements nest.
+SiteElement::~SiteElement() {
+    std::vector<std::unique_ptr<SiteElement>> pending = std::move(children);
+    while (!pending.empty()) {
+        std::unique_ptr<SiteElement> last = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : last->children)
+            pending.push_back(std::move(child));
+        last->children.clear();
+    }
+}
 
 std::string SiteElement::Attribute(const std::string& key) const {
     auto found = attributes.find(key);

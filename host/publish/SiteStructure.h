@@ -17,6 +17,11 @@ public:
 };
 
 struct SiteElement {
+    SiteElement() = default;
+    SiteElement(const SiteElement&) = delete;
+    SiteElement& operator=(const SiteElement&) = delete;
+    ~SiteElement();
+
     std::string name;
     std::map<std::string, std::string> attributes;
     SiteElement* parent = nullptr;
@@ -29,8 +34,8 @@ struct SiteElement {
 class SiteStructure {
 public:
     // Elements nest at most this deep, the root element being the first level:
-    // a real site is a few folders deep, and the tree is walked and freed
-    // recursively.
+    // a real site is a few folders deep, and the bar's own reader keeps no
+    // deeper levels either.
     static constexpr int kMaxDepth = 1000;
 
     // Parses the text; throws SiteFileError("line N: what is wrong"), one short

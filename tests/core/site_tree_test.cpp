@@ -4,6 +4,8 @@
 #include "core/SiteTree.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,13 +216,75 @@ TEST(SiteTreeLoad, UnbalancedAndDeeplyNestedInputIsHarmless) {
     EXPECT_EQ(tree.m_root.m_strName, u"site");
     EXPECT_EQ(tree.m_pCurrent, tree.m_root.m_listChildren[0]);
 
-    // Every node nests in the one before: deleting them must not recurse.
     CString deep;
     for (int i = 0; i < 200000; ++i)
         deep += u"<n>";
     tree.Load(deep);
     tree.Reset();
     EXPECT_TRUE(tree.m_root.m_listChildren.empty());
+}
+
+// The level of the deepest node, the root being the first, and the deepest
+// node that came first in document order.
+std::pair<std::size_t, const CSiteNode*> Deepest(const CSiteNode& root) {
+    std::pair<std::size_t, const CSiteNode*> deepest = {1, &root};
+    std::vector<std::pair<const CSiteNode*, std::size_t>> pending = {{&root, 1}};
+    while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        if (level > deepest.first)
+            deepest = {level, node};
+        for (auto child = node->m_listChildren.rbegin(); child != node->m_listChildren.rend();
+             ++child)
+            pending.emplace_back(*child, level + 1);
+    }
+    return deepest;
+}
+
+CString Repeat(const char16_t* piece, std::size_t count) {
+    CString text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+TEST(SiteTreeLoad, ElementsNestAtMostAThousandLevelsAndDeeperOnesJoinTheLast) {
+    constexpr std::size_t kCap = CSiteTree::kMaxDepth;
+    static_assert(kCap == 1000);
+    CSiteTree tree;
+
+    // Stray brackets: one element each, the ones past the cap beside the last.
+    tree.Load(u"<site>" + Repeat(u">", 1500));
+    auto [levels, deepest] = Deepest(tree.m_root);
+    EXPECT_EQ(levels, kCap);
+    ASSERT_NE(deepest->m_pParent, nullptr);
+    EXPECT_EQ(deepest->m_pParent->m_listChildren.size(), 1500 - (kCap - 1) + 1);
+    EXPECT_EQ(tree.m_pCurrent, deepest->m_pParent->m_listChildren.back());
+
+    // An empty element past the cap joins the last level without becoming current.
+    tree.Load(u"<site>" + Repeat(u"<f>", 1200) + u"<b name=\"at the cap\"/>");
+    std::tie(levels, deepest) = Deepest(tree.m_root);
+    EXPECT_EQ(levels, kCap);
+    const auto& last = deepest->m_pParent->m_listChildren;
+    ASSERT_EQ(last.size(), 1200 - (kCap - 1) + 1 + 1);
+    EXPECT_EQ(last.back()->GetAttribute(u"name"), u"at the cap");
+    EXPECT_EQ(tree.m_pCurrent, last[last.size() - 2]);
+
+    // Well nested but too deep: the end tags of the elements past the cap
+    // close nothing, so what follows the deep part keeps its place.
+    tree.Load(u"<site>" + Repeat(u"<f>", 1200) + Repeat(u"</f>", 1200) +
+              u"<page name=\"after\"/></site>");
+    EXPECT_EQ(Deepest(tree.m_root).first, kCap);
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 2u);
+    EXPECT_EQ(tree.m_root.m_listChildren[1]->GetAttribute(u"name"), u"after");
+    EXPECT_EQ(tree.m_pCurrent, &tree.m_root);
+
+    // Exactly as deep as the cap: nothing changes.
+    tree.Load(u"<site>" + Repeat(u"<f>", kCap - 1) + Repeat(u"</f>", kCap - 1) + u"</site>");
+    std::tie(levels, deepest) = Deepest(tree.m_root);
+    EXPECT_EQ(levels, kCap);
+    EXPECT_EQ(deepest->m_pParent->m_listChildren.size(), 1u);
+    EXPECT_EQ(tree.m_pCurrent, &tree.m_root);
 }
 
 TEST(SiteTreeCursor, WalksEachNodesChildrenAndNestsAcrossNodes) {

@@ -52,3 +52,22 @@ inline CString LargeSite() {
     }
     return FromUtf8(text + "</site>\r\n");
 }
+
+// A site file of stray brackets, about `brackets` bytes: the bar's reader
+// takes each ">" after the root element for an element nested in the one
+// before, as deep as it lets elements nest.
+inline CString StrayBracketSite(int brackets) {
+    return FromUtf8("<site>" + std::string(static_cast<std::size_t>(brackets), '>') + "</site>");
+}
+
+// Folders nested `levels` deep below the root, "F1" outermost, with the
+// current page "Deep" inside the innermost one.
+inline CString NestedFolderSite(int levels) {
+    std::string text = "<site>";
+    for (int level = 1; level <= levels; ++level)
+        text += "<folder name=\"F" + std::to_string(level) + "\">";
+    text += "<page name=\"Deep\" url=\"./deep.html\" current_page=\"true\"/>";
+    for (int level = 1; level <= levels; ++level)
+        text += "</folder>";
+    return FromUtf8(text + "</site>");
+}

@@ -587,4 +587,23 @@ TEST_F(MenuItemDialogTest, OkRemembersTheTypedAddressAndCancelChangesNothing) {
     });
 }
 
+// A site file of stray brackets, as deep as the reader nests it: the dialog
+// finds no current page and its page chooser shows the site alone.
+TEST_F(MenuItemDialogTest, ASiteOfStrayBracketsOpensWithoutAPageAndWithAnEmptyChooser) {
+    m_site.Load(StrayBracketSite(150000));
+    CMenuItemDialog dialog;
+    const INT_PTR result = Run(dialog, u"", u"",
+                               [](CDialog& shown) {
+                                   EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+                                   Click(shown, kSelect);
+                                   EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+                                   Click(shown, IDCANCEL);
+                               },
+                               {[](CDialog& pages) {
+                                   EXPECT_EQ(PageTree(pages).topLevelItem(0)->childCount(), 0);
+                                   Click(pages, IDCANCEL);
+                               }});
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 } // namespace

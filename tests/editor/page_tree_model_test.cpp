@@ -1,6 +1,7 @@
 // The page selection dialog's tree and rules without its widgets.
 #include "core/SiteTree.h"
 #include "editor/PageTreeModel.h"
+#include "editor/SiteSearch.h"
 #include "tests/editor/SiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,36 @@ TEST_F(PageTreeModelTest, RemembersOpenedItemsOtherThanTheRoot) {
     EXPECT_TRUE(m_model.RemembersExpansion(Find(u"Archive")));
     EXPECT_FALSE(m_model.RemembersExpansion(CPageTreeModel::kRoot));
     EXPECT_FALSE(m_model.RemembersExpansion(-1));
+}
+
+// Sites nested as deep as the reader lets them: the tree and the searches
+// walk every level without running out of stack.
+TEST(PageTreeModelDepth, DeeplyNestedSitesAreShownAndSearchedWhole) {
+    CSiteTree site;
+    site.Load(NestedFolderSite(1200));
+    CPageTreeModel model;
+    model.Build(&site);
+    // The root item, the 1,200 folders and the page; past the reader's cap
+    // they stand side by side in the last folder that fits.
+    ASSERT_EQ(model.Items().size(), 1202u);
+    const int deep = model.FindItemByText(u"Deep");
+    ASSERT_GT(deep, 0);
+    const CPageTreeItem& page = model.Items()[static_cast<std::size_t>(deep)];
+    EXPECT_EQ(page.m_image, PageImage::Page);
+    const int holder = static_cast<int>(CSiteTree::kMaxDepth) - 2;
+    EXPECT_EQ(model.Items()[static_cast<std::size_t>(page.m_nParent)].m_strText,
+              CString(u"F" + FromUtf8(std::to_string(holder))));
+    EXPECT_EQ(FindCurrentPage(site), page.m_pNode);
+    CSiteNode* last = FindNodeByName(site, u"f1200");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetAttribute(u"name"), u"F1200");
+
+    // Stray brackets nest elements that are neither folders nor pages.
+    site.Load(StrayBracketSite(150000));
+    model.Build(&site);
+    EXPECT_EQ(model.Items().size(), 1u);
+    EXPECT_EQ(FindCurrentPage(site), nullptr);
+    EXPECT_EQ(FindNodeByName(site, u"Deep"), nullptr);
 }
 
 } // namespace

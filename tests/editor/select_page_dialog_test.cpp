@@ -204,4 +204,28 @@ TEST_F(SelectPageDialogTest, AnEmptySiteShowsOnlyTheSiteAndOkDoesNothing) {
     EXPECT_EQ(m_dialog.m_pSelectedNode, nullptr);
 }
 
+// Sites nested as deep as the reader lets them: a file of stray brackets
+// shows the site alone, and folders past the nesting cap are all there.
+TEST_F(SelectPageDialogTest, DeeplyNestedSitesOpenAndTheDeepestPageCanBeChosen) {
+    m_site.Load(StrayBracketSite(150000));
+    EXPECT_EQ(Run([](CDialog& shown) {
+                  EXPECT_EQ(Tree(shown)->topLevelItem(0)->childCount(), 0);
+                  Click(shown, IDCANCEL);
+              }),
+              IDCANCEL);
+
+    m_site.Load(NestedFolderSite(1200));
+    m_dialog.m_strSelectName = u"Deep";
+    const INT_PTR result = Run([](CDialog& shown) {
+        QTreeWidgetItem* page = Tree(shown)->currentItem();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->text(0), QStringLiteral("Deep"));
+        EXPECT_EQ(page->parent()->childCount(), 1200 - 997);
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_NE(m_dialog.m_pSelectedNode, nullptr);
+    EXPECT_EQ(m_dialog.m_pSelectedNode->GetAttribute(u"url"), u"./deep.html");
+}
+
 } // namespace

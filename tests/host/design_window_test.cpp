@@ -11,6 +11,7 @@
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
 #include "host/publish/PagePublisher.h"
+#include "host/publish/SiteText.h"
 #include "platform/GuiApplication.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/ScreenDensity.h"
@@ -28,6 +29,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <climits>
 #include <cstdlib>
@@ -1057,6 +1060,53 @@ TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
     EXPECT_EQ(shortcuts[QStringLiteral("Save As...")],
               QKeySequence::keyBindings(QKeySequence::SaveAs));
     EXPECT_EQ(View().accessibleName(), QStringLiteral("Page"));
+}
+// A site file of stray brackets, which the bar's reader nests as deep as it
+// lets elements nest: the link dialog and its page chooser open over it from
+// the window's Properties, and the window and its bar stay as they were.
+TEST_F(DesignWindowTest, ASiteOfStrayBracketsOpensInTheLinkAndPageDialogs) {
+    const fs::path siteFile = m_dir / "brackets.xml";
+    {
+        std::ofstream out(siteFile, std::ios::binary);
+        out << "<site>" << std::string(150000, '>') << "</site>";
+    }
+    DesignSetup setup;
+    setup.siteFile = siteFile;
+    setup.siteText = ReadSiteFile(siteFile).text;
+    OpenWindow(setup);
+    const std::vector<std::uint8_t> before = Bytes();
+    std::vector<QString> titles;
+    // Alt+key opens the next dialog, and Escape closes this one once that has
+    // closed. The keys are pressed after the step returns, so that the steps
+    // go on answering the dialogs opened meanwhile.
+    const auto escapeAfter = [&titles](Qt::Key key) {
+        return [&titles, key](QWidget& modal) {
+            titles.push_back(modal.windowTitle());
+            QTimer::singleShot(0, &modal, [&modal, key] {
+                QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            });
+        };
+    };
+    int pagesShown = -1;
+    {
+        // Edit the first button, add an item to it, Select a page for the item.
+        ModalSteps steps({escapeAfter(Qt::Key_E), escapeAfter(Qt::Key_A), escapeAfter(Qt::Key_S),
+                          [&titles, &pagesShown](QWidget& pages) {
+                              titles.push_back(pages.windowTitle());
+                              auto* tree = pages.findChild<QTreeWidget*>();
+                              ASSERT_NE(tree, nullptr);
+                              pagesShown = tree->topLevelItem(0)->childCount();
+                              QTest::keyClick(&pages, Qt::Key_Escape);
+                          }});
+        Window().EditProperties();
+    }
+    ASSERT_EQ(titles.size(), 4u);
+    EXPECT_EQ(titles[2], QStringLiteral("Add Menu Item"));
+    EXPECT_EQ(titles[3], QStringLiteral("Select Page"));
+    EXPECT_EQ(pagesShown, 0);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(Bytes(), before);
 }
 } // namespace
 
