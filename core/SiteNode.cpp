@@ -1,17 +1,6 @@
 #include "core/SiteNode.h"
 
-CString CSiteNode::GetAttribute(const CString& name) const {
-    CString value;
-    m_mapAttributes.Lookup(name, value);
-    return value;
-}
-
-void CSiteNode::Clear() {
-    m_strName.Empty();
-    m_strAttributes.Empty();
-    m_listChildren.clear();
-    m_mapAttributes.RemoveAll();
-    m_pParent = nullptr;
-    m_posNext = 0;
-    m_strText.Empty();
+CString CSiteNode::GetAttribute(std::u16string_view name) const {
+    const SiteAttribute* found = m_mapAttributes.Find(name);
+    return found ? CString(found->Value()) : CString();
 }

@@ -1,35 +1,31 @@
 // One element of the page structure the host hands over: its name, its
 // attribute text and parsed attributes, its text and its child elements.
+// The node holds views of what the tree that made it keeps, one pointer
+// each, so a large site costs a few words per element and the tree frees it
+// all at once.
 #pragma once
 
-#include "platform/CMapStringToString.h"
-#include "platform/CObject.h"
+#include "core/SiteAttributes.h"
+#include "core/SiteChildren.h"
+#include "core/SiteText.h"
 #include "platform/CString.h"
 
-#include <cstddef>
-#include <vector>
+#include <string_view>
 
-class CSiteNode : public CObject {
+class CSiteNode {
 public:
-    CSiteNode() = default;
-    CSiteNode(const CSiteNode&) = delete;
-    CSiteNode& operator=(const CSiteNode&) = delete;
-    ~CSiteNode() override = default;
-
     // The attribute's value, or "" when the node has none of that (exact) name.
-    CString GetAttribute(const CString& name) const;
+    CString GetAttribute(std::u16string_view name) const;
+    CString GetAttribute(const char16_t* name) const {
+        return GetAttribute(std::u16string_view(name));
+    }
+    CString GetAttribute(const CString& name) const { return GetAttribute(name.view()); }
 
-    // Empties the node for reuse; the strings, the map and the child list keep
-    // their room, so filling the node again with similar content allocates nothing.
-    void Clear();
-
-    CString m_strName;
-    CString m_strAttributes;
-    // The children in document order. The tree that made them owns them (see
-    // CSiteNodePool), so that a whole tree is freed or reused at once.
-    std::vector<CSiteNode*> m_listChildren;
-    CMapStringToString m_mapAttributes;
+    CSiteName m_strName;
+    CSiteText m_strAttributes;
+    // The children in document order, with the cursor of the child iteration.
+    CSiteChildren m_listChildren;
+    CSiteAttributes m_mapAttributes;
     CSiteNode* m_pParent = nullptr;
-    std::size_t m_posNext = 0; // index of the child GetNextChild returns
-    CString m_strText;
+    CSiteText m_strText;
 };

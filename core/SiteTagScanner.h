@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SiteTags {
 
 inline constexpr std::size_t kNone = std::u16string_view::npos;
@@ -26,10 +30,44 @@ inline std::u16string_view TrimmedView(std::u16string_view text) {
 }
 
 // Index of the first "<" or ">" at or after `from`, or the text's length.
+// Eight units are tested at once where the processor can: the brackets
+// differ in one bit only, so with that bit set both are 0x3E.
 inline std::size_t FindBracket(std::u16string_view text, std::size_t from) {
+#if defined(__SSE2__)
+    const __m128i bit = _mm_set1_epi16(2);
+    const __m128i bracket = _mm_set1_epi16(u'>');
+    while (from + 8 <= text.size()) {
+        const __m128i units =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from)); // NOLINT
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(units, bit), bracket));
+        if (found != 0)
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found))) / 2;
+        from += 8;
+    }
+#endif
     while (from < text.size() && text[from] != u'<' && text[from] != u'>')
         ++from;
     return from;
+}
+
+// Index of the first `unit` at or after `from`, or kNone.
+inline std::size_t FindUnit(std::u16string_view text, char16_t unit, std::size_t from) {
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
+    while (from + 8 <= text.size()) {
+        const __m128i units =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from)); // NOLINT
+        const int found = _mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted));
+        if (found != 0)
+            return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found))) / 2;
+        from += 8;
+    }
+#endif
+    for (; from < text.size(); ++from) {
+        if (text[from] == unit)
+            return from;
+    }
+    return kNone;
 }
 
 // The scanner rules for a plain tag, one of the usual shape ("<", no other

@@ -8,18 +8,53 @@ using SiteTags::kNone;
 using SiteTags::TrimmedView;
 
 namespace {
-// The inner text scratch starts with this much room; it grows by doubling.
+// The scratch texts start with this much room; they grow by doubling.
 constexpr std::size_t kScratchRoom = 4096;
 
-// A parent's text is set again before each of its children, mostly to the
-// empty text of the white space between them: that needs no call at all.
-void SetText(CSiteNode& node, std::u16string_view text) {
-    if (!text.empty() || !node.m_strText.IsEmpty())
-        node.m_strText.SetString(text);
+using TagAttribute = std::pair<std::u16string_view, std::u16string_view>;
+
+// In the order of the names, stably, so that of a name given twice the later
+// value comes last. A tag has a few attributes, for which insertion is
+// quickest and needs no buffer; many are sorted as a whole.
+void SortByName(std::vector<TagAttribute>& attributes) {
+    constexpr std::size_t kFew = 16;
+    const auto byName = [](const TagAttribute& a, const TagAttribute& b) {
+        return a.first < b.first;
+    };
+    if (attributes.size() > kFew) {
+        std::stable_sort(attributes.begin(), attributes.end(), byName);
+        return;
+    }
+    for (std::size_t i = 1; i < attributes.size(); ++i) {
+        const TagAttribute moving = attributes[i];
+        std::size_t at = i;
+        for (; at > 0 && byName(moving, attributes[at - 1]); --at)
+            attributes[at] = attributes[at - 1];
+        attributes[at] = moving;
+    }
+}
+
+// Keeps the last of each run of equal names: the value a map would hold.
+void KeepLastOfEachName(std::vector<TagAttribute>& attributes) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        if (i + 1 < attributes.size() && attributes[i + 1].first == attributes[i].first)
+            continue;
+        attributes[kept++] = attributes[i];
+    }
+    attributes.resize(kept);
+}
+
+SiteAttribute Entry(std::u16string_view name, std::u16string_view value) {
+    return {name.data(), value.data(), static_cast<std::uint32_t>(name.size()),
+            static_cast<std::uint32_t>(value.size())};
 }
 } // namespace
 
-CSiteTree::CSiteTree() : m_pCurrent(&m_root) {}
+CSiteTree::CSiteTree() : m_pCurrent(&m_root) {
+    m_scratch.reserve(kScratchRoom);
+    m_splitData.reserve(kScratchRoom);
+}
 
 // The root's attribute map is deliberately left as it is, unlike the rest of
 // the root: the reader has always kept it across loads, so a new text
@@ -27,38 +62,57 @@ CSiteTree::CSiteTree() : m_pCurrent(&m_root) {}
 // reads the root's attributes (only its children), and keeping the old
 // behaviour means a host sees the same tree it always did.
 void CSiteTree::Rewind() {
-    m_root.m_listChildren.clear();
     m_nodes.Rewind();
+    m_lists.Rewind();
+    m_store.Rewind();
+    m_root.m_strName = {};
+    m_root.m_strAttributes = {};
+    m_root.m_strText = {};
+    m_root.m_listChildren = {};
+    m_root.m_pParent = nullptr;
     m_pCurrent = &m_root;
     m_depth = 1;
     m_beyondCap = 0;
-    m_root.m_pParent = nullptr;
-    m_root.m_strName.Empty();
-    m_root.m_strAttributes.Empty();
-    m_root.m_strText.Empty();
-    m_root.m_posNext = 0;
+    StoreRootAttributes();
 }
 
 void CSiteTree::Reset() {
     Rewind();
     m_nodes.Release();
+    m_lists.Release();
+    m_children = {};
+    m_store.Release();
+    StoreRootAttributes();
+}
+
+int CSiteTree::Load(const CString& text) {
+    Rewind();
+    m_strSource = text; // nothing to do when loading the tree's own source again
+    Scan();
+    return 1;
+}
+
+int CSiteTree::Load(CString&& text) {
+    Rewind();
+    if (&text != &m_strSource)
+        m_strSource = std::move(text);
+    Scan();
+    return 1;
 }
 
 // The scan keeps the tag and the character data as ranges of the source
 // rather than copying them character by character: a tag runs from the first
 // "<" after the previous ">" to its own ">", and the data from the previous
 // bracket to the next "<". Only a ">" outside any tag splits the data (it
-// belongs to neither), and then the pieces are joined in a scratch text.
+// belongs to neither), and then the pieces are joined in a scratch text; a
+// tag with a second "<" in it has its inner text built in another. The nodes
+// keep views of the source, and copies of what was joined.
 //
-// The nodes of the previous tree are reused rather than freed (see
-// CSiteNodePool); those this text does not need are freed at the end.
-int CSiteTree::Load(const CString& text) {
-    Rewind();
-    m_strSource = text; // nothing to do when loading the tree's own source again
+// The nodes of the previous tree are reused rather than freed (see SitePool);
+// those this text does not need are freed at the end.
+void CSiteTree::Scan() {
     const std::u16string_view source = m_strSource.view();
-    std::u16string scratch; // the inner text of a tag that is not plain
-    scratch.reserve(kScratchRoom);
-    std::u16string splitData; // data pieces before a stray ">"
+    m_splitData.clear();
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
@@ -66,56 +120,60 @@ int CSiteTree::Load(const CString& text) {
          at = SiteTags::FindBracket(source, at + 1)) {
         if (source[at] == u'<') {
             std::u16string_view data; // empty while inside a tag: a second "<"
+            bool inSource = true;
             if (tagStart == kNone) {
                 data = source.substr(dataStart, at - dataStart);
-                if (!splitData.empty()) {
-                    splitData += data;
-                    data = splitData;
+                if (!m_splitData.empty()) {
+                    m_splitData += data;
+                    data = m_splitData;
+                    inSource = false;
                 }
                 tagStart = at;
                 plain = true;
             } else {
                 plain = false;
             }
-            SetText(*m_pCurrent, TrimmedView(data));
-            splitData.clear();
+            SetText(*m_pCurrent, TrimmedView(data), inSource);
+            m_splitData.clear();
             continue;
         }
         if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
-            splitData += source.substr(dataStart, at - dataStart);
+            m_splitData += source.substr(dataStart, at - dataStart);
             tagStart = at;
             plain = false;
         }
         const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
         std::u16string_view inner;
         const SiteTagKind kind =
-            plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, scratch, inner);
-        OnTag(kind, inner);
+            plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, m_scratch, inner);
+        OnTag(kind, inner, plain);
         tagStart = kNone;
         dataStart = at + 1;
     }
+    LinkChildren();
     m_nodes.ReleaseUnused();
-    return 1;
+    m_lists.ReleaseUnused();
+    m_store.ReleaseUnused();
 }
 
 // At the deepest level an element is attached beside the current one, to the
 // same parent. A start tag makes it current, so its text is its own, and its
 // end tag is counted rather than climbing out of the level; an empty-element
 // tag leaves the current element as it was.
-void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner) {
+void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource) {
     if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
-            FillNode(m_root, inner);
+            FillNode(m_root, inner, inSource);
         } else {
             const bool atCap = m_depth == kMaxDepth;
             CSiteNode* parent = atCap ? m_pCurrent->m_pParent : m_pCurrent;
             CSiteNode* node = m_nodes.Take();
             node->m_pParent = parent;
-            FillNode(*node, inner);
-            auto& siblings = parent->m_listChildren;
-            if (siblings.capacity() == 0)
-                siblings.reserve(4); // one allocation for the usual few children
-            siblings.push_back(node);
+            FillNode(*node, inner, inSource);
+            SiteChildList*& siblings = parent->m_listChildren.m_list;
+            if (!siblings)
+                siblings = m_lists.Take();
+            ++siblings->count;
             if (!atCap) {
                 m_pCurrent = node;
                 ++m_depth;
@@ -145,33 +203,63 @@ int CSiteTree::ParseTag(const CString& tag, CString& inner) const {
     return ToStored(kind);
 }
 
-void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner) {
-    const std::size_t blank = inner.find(u' ');
-    if (blank != kNone) {
-        node.m_strName.SetString(inner.substr(0, blank));
-        node.m_strAttributes.SetString(TrimmedView(inner.substr(blank + 1)));
-    } else {
-        node.m_strName.SetString(inner);
-        node.m_strAttributes.Empty();
-    }
-    ParseAttributes(node);
+SiteSpan* CSiteTree::NewSpan(std::u16string_view text) {
+    SiteSpan* span = m_store.Make<SiteSpan>();
+    span->data = text.data();
+    span->length = static_cast<std::uint32_t>(text.size());
+    return span;
 }
 
-// The attributes are gathered first and, when there are more than a few,
-// entered in the order of their names: the map then appends each one instead
-// of moving the ones after it, which keeps an element of very many attributes
-// close to linear in their number. The order does not change the result.
-void CSiteTree::ParseAttributes(CSiteNode& node) {
-    const std::u16string_view text = node.m_strAttributes.view();
+// A parent's text is set again before each of its children, mostly to the
+// empty text of the white space between them: that needs nothing stored.
+void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, bool inSource) {
+    SiteSpan*& span = node.m_strText.m_span;
+    if (text.empty()) {
+        if (span)
+            span->length = 0;
+        return;
+    }
+    if (!inSource)
+        text = m_store.Copy(text);
+    if (!span)
+        span = NewSpan(text);
+    span->data = text.data();
+    span->length = static_cast<std::uint32_t>(text.size());
+}
+
+// The name is the node's own copy, which the page selection may lower-case;
+// the attribute text and the attributes are views of the source when the tag
+// is one piece of it, else of a copy of its inner text.
+void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSource) {
+    if (!inSource)
+        inner = m_store.Copy(inner);
+    const std::size_t blank = SiteTags::FindUnit(inner, u' ', 0);
+    const std::u16string_view name = blank != kNone ? inner.substr(0, blank) : inner;
+    const std::u16string_view attributes =
+        blank != kNone ? TrimmedView(inner.substr(blank + 1)) : std::u16string_view();
+    node.m_strName.m_span = name.empty() ? nullptr : NewSpan(m_store.Copy(name));
+    node.m_strAttributes.m_span = attributes.empty() ? nullptr : NewSpan(attributes);
+    ParseAttributes(attributes);
+    if (&node == &m_root) {
+        for (const auto& [key, value] : m_tagAttributes)
+            m_rootAttributes[CString(key)].SetString(value);
+        StoreRootAttributes();
+    } else {
+        StoreAttributes(node);
+    }
+}
+
+// The names and values of the attribute text, in order, into m_tagAttributes.
+void CSiteTree::ParseAttributes(std::u16string_view text) {
     m_tagAttributes.clear();
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t equals = text.find(u'=', at);
+        const std::size_t equals = SiteTags::FindUnit(text, u'=', at);
         if (equals == kNone)
             break;
         const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
-        const std::size_t open = text.find(u'"', equals);
-        const std::size_t close = open != kNone ? text.find(u'"', open + 1) : kNone;
+        const std::size_t open = SiteTags::FindUnit(text, u'"', equals);
+        const std::size_t close = open != kNone ? SiteTags::FindUnit(text, u'"', open + 1) : kNone;
         // The value runs from its opening quote to the next one, so it holds no
         // quote; white space inside it stays.
         std::u16string_view value;
@@ -182,28 +270,74 @@ void CSiteTree::ParseAttributes(CSiteNode& node) {
             break;
         at = close + 1;
     }
-    // Stable, so that of a name given twice the later value is written last.
-    constexpr std::size_t kFewAttributes = 8;
-    if (m_tagAttributes.size() > kFewAttributes)
-        std::stable_sort(m_tagAttributes.begin(), m_tagAttributes.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    // Written into the entry's own string, which on a reused node already has room.
-    for (const auto& [name, value] : m_tagAttributes)
-        node.m_mapAttributes[CString(name)].SetString(value);
+    // Entered in the order of their names, the root's map appends each one,
+    // which keeps an element of very many attributes linear in their number.
+    SortByName(m_tagAttributes);
+    KeepLastOfEachName(m_tagAttributes);
+}
+
+// The node's list, stored once at its final size.
+void CSiteTree::StoreAttributes(CSiteNode& node) {
+    if (m_tagAttributes.empty()) {
+        node.m_mapAttributes.m_list = nullptr;
+        return;
+    }
+    auto* list = m_store.Make<SiteAttributeList>();
+    SiteAttribute* entries = m_store.Make<SiteAttribute>(m_tagAttributes.size());
+    for (std::size_t i = 0; i < m_tagAttributes.size(); ++i)
+        entries[i] = Entry(m_tagAttributes[i].first, m_tagAttributes[i].second);
+    list->first = entries;
+    list->count = static_cast<std::uint32_t>(m_tagAttributes.size());
+    node.m_mapAttributes.m_list = list;
+}
+
+// The root's list shows the tree's own map, after every change of the map
+// and whenever the store is taken back.
+void CSiteTree::StoreRootAttributes() {
+    if (m_rootAttributes.IsEmpty()) {
+        m_root.m_mapAttributes.m_list = nullptr;
+        return;
+    }
+    auto* list = m_store.Make<SiteAttributeList>();
+    SiteAttribute* entries =
+        m_store.Make<SiteAttribute>(static_cast<std::size_t>(m_rootAttributes.GetCount()));
+    std::size_t i = 0;
+    for (const auto& [key, value] : m_rootAttributes)
+        entries[i++] = Entry(key.view(), value.view());
+    list->first = entries;
+    list->count = static_cast<std::uint32_t>(i);
+    m_root.m_mapAttributes.m_list = list;
+}
+
+// Every node below the root is the child of one node, so the lists together
+// hold each of them once: each list gets its range of one array, in the order
+// the lists were made, and the nodes, taken in document order, fill them.
+void CSiteTree::LinkChildren() {
+    m_children.resize(m_nodes.size());
+    CSiteNode** next = m_children.data();
+    m_lists.ForEach([&next](SiteChildList& list) {
+        list.first = next;
+        next += list.count;
+        list.cursor = 0; // counts the children filled in, below
+    });
+    m_nodes.ForEach([](CSiteNode& node) {
+        SiteChildList* list = node.m_pParent->m_listChildren.m_list;
+        list->first[list->cursor++] = &node;
+    });
+    m_lists.ForEach([](SiteChildList& list) { list.cursor = 0; });
 }
 
 CSiteNode* CSiteTree::GetFirstChild(CSiteNode* node) const {
-    if (!node || node->m_listChildren.empty()) {
-        if (node)
-            node->m_posNext = 0;
+    SiteChildList* list = node ? node->m_listChildren.m_list : nullptr;
+    if (!list || list->count == 0)
         return nullptr;
-    }
-    node->m_posNext = 1;
-    return node->m_listChildren.front();
+    list->cursor = 1;
+    return list->first[0];
 }
 
 CSiteNode* CSiteTree::GetNextChild(CSiteNode* node) const {
-    if (!node || node->m_posNext == 0 || node->m_posNext >= node->m_listChildren.size())
+    SiteChildList* list = node ? node->m_listChildren.m_list : nullptr;
+    if (!list || list->cursor == 0 || list->cursor >= list->count)
         return nullptr;
-    return node->m_listChildren[node->m_posNext++];
+    return list->first[list->cursor++];
 }

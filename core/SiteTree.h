@@ -5,9 +5,12 @@
 
 #include "core/NamedValues.h"
 #include "core/SiteNode.h"
-#include "core/SiteNodePool.h"
+#include "core/SitePool.h"
+#include "core/SiteStore.h"
+#include "platform/CMapStringToString.h"
 #include "platform/CString.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +29,10 @@ public:
     CSiteTree(const CSiteTree&) = delete;
     CSiteTree& operator=(const CSiteTree&) = delete;
 
-    // Replaces the tree by the parse of `text`; always returns 1.
+    // Replaces the tree by the parse of `text`; always returns 1. The nodes
+    // show parts of m_strSource, so it is changed only by the next Load.
     int Load(const CString& text);
+    int Load(CString&& text);
     // Deletes every child of the root and empties the root; its attribute map
     // stays, as it does across loads (see Rewind).
     void Reset();
@@ -44,18 +49,33 @@ public:
     CSiteNode* m_pCurrent;
 
 private:
-    // Empties the root and hands every node back to the pool for reuse.
+    // Empties the root and hands every node and all stored room back for reuse.
     void Rewind();
+    void Scan();
     // Acts on a tag of the given kind: builds, closes or skips an element.
-    void OnTag(SiteTagKind kind, std::u16string_view inner);
-    void FillNode(CSiteNode& node, std::u16string_view inner);
-    void ParseAttributes(CSiteNode& node);
+    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource);
+    void FillNode(CSiteNode& node, std::u16string_view inner, bool inSource);
+    void ParseAttributes(std::u16string_view text);
+    void StoreAttributes(CSiteNode& node);
+    void StoreRootAttributes();
+    void SetText(CSiteNode& node, std::u16string_view text, bool inSource);
+    SiteSpan* NewSpan(std::u16string_view text);
+    // Lays the children of every node out in one array, once all are read.
+    void LinkChildren();
 
-    CSiteNodePool m_nodes;   // every node below the root
-    std::size_t m_depth = 1; // the level of m_pCurrent
+    static constexpr std::size_t kNodesPerBlock = 1024;
+    SitePool<CSiteNode, kNodesPerBlock> m_nodes;     // every node below the root
+    SitePool<SiteChildList, kNodesPerBlock> m_lists; // the child lists of the nodes
+    std::vector<CSiteNode*> m_children; // every list's children, one list after another
+    SiteStore m_store;                  // texts, names and attribute lists
+    std::size_t m_depth = 1;            // the level of m_pCurrent
     // Start tags met at the deepest level whose end tags are still to come:
     // those end tags close nothing.
     std::size_t m_beyondCap = 0;
     // The attributes of the tag being read, as names and values in its text.
     std::vector<std::pair<std::u16string_view, std::u16string_view>> m_tagAttributes;
+    std::u16string m_scratch;   // the inner text of a tag that is not plain
+    std::u16string m_splitData; // data pieces before a stray ">"
+    // The root's attributes are kept across loads, so they are the tree's own.
+    CMapStringToString m_rootAttributes;
 };

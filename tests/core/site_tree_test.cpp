@@ -287,6 +287,35 @@ TEST(SiteTreeLoad, ElementsNestAtMostAThousandLevelsAndDeeperOnesJoinTheLast) {
     EXPECT_EQ(tree.m_pCurrent, &tree.m_root);
 }
 
+TEST(SiteTreeLoad, NamesAreTheTreesOwnSoLowerCasingThemKeepsTheSource) {
+    CSiteTree tree;
+    const CString text = u"<Site><FOLDER name=\"A\"><Page name=\"B\"/></FOLDER></Site>";
+    tree.Load(text);
+    CSiteNode* folder = tree.m_root.m_listChildren[0];
+    folder->m_strName.MakeLower();
+    folder->m_listChildren[0]->m_strName.MakeLower();
+    EXPECT_EQ(folder->m_strName, u"folder");
+    EXPECT_EQ(folder->m_listChildren[0]->m_strName, u"page");
+    EXPECT_EQ(tree.m_strSource, text);
+    // The attribute text is a view of the source, which kept its case.
+    EXPECT_EQ(folder->m_strAttributes, u"name=\"A\"");
+    tree.Load(tree.m_strSource);
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strName, u"FOLDER");
+}
+
+TEST(SiteTreeLoad, TheRootKeepsItsAttributesAcrossAReset) {
+    CSiteTree tree;
+    tree.Load(u"<site a=\"1\"><page/></site>");
+    tree.Reset();
+    EXPECT_TRUE(tree.m_root.m_strName.IsEmpty());
+    EXPECT_TRUE(tree.m_root.m_listChildren.empty());
+    EXPECT_EQ(tree.m_root.GetAttribute(u"a"), u"1");
+    tree.Load(u"<site b=\"2\"/>");
+    EXPECT_EQ(tree.m_root.m_mapAttributes.GetCount(), 2);
+    EXPECT_EQ(tree.m_root.GetAttribute(u"a"), u"1");
+    EXPECT_EQ(tree.m_root.GetAttribute(u"b"), u"2");
+}
+
 TEST(SiteTreeCursor, WalksEachNodesChildrenAndNestsAcrossNodes) {
     CSiteTree tree;
     tree.Load(u"<s><f><p/><p/></f><g/></s>");
