@@ -30,6 +30,7 @@ const NotificationEntry<CButtonDialog> CButtonDialog::kNotifications[] = {
     OnCommandEntry(kRemoveAllButton, BN_CLICKED, &CButtonDialog::OnRemoveAll),
     OnCommandEntry(kMoveUpButton, BN_CLICKED, &CButtonDialog::OnMoveUp),
     OnCommandEntry(kMoveDownButton, BN_CLICKED, &CButtonDialog::OnMoveDown),
+    OnNotifyEntry(kItemList, NM_ROWDROPPED, &CButtonDialog::OnDropItem),
     OnCommandEntry(kIconCombo, CBN_SELCHANGE, &CButtonDialog::OnChangeIcon),
 };
 
@@ -60,6 +61,7 @@ BOOL CButtonDialog::OnInitDialog() {
         ShowRow(row);
     }
     m_listItems.SetExtendedStyle(m_listItems.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    m_listItems.AllowDragToReorder();
     AutoSizeColumns();
 
     const auto& reference = *static_cast<CComboBox*>(GetDlgItem(kIconHeightReference));
@@ -167,6 +169,15 @@ void CButtonDialog::OnMoveDown() {
     ShowRow(row);
     ShowRow(row + 1);
     SelectRow(row + 1);
+}
+
+void CButtonDialog::OnDropItem(NMHDR* header, LRESULT*) {
+    const auto* drop = reinterpret_cast<const NMROWDROP*>(header);
+    SelectRow(drop->iFrom);
+    for (int at = drop->iFrom; at > drop->iTo; --at)
+        OnMoveUp();
+    for (int at = drop->iFrom; at < drop->iTo; ++at)
+        OnMoveDown();
 }
 
 void CButtonDialog::OnChangeIcon() {

@@ -43,6 +43,8 @@ private:
     void OnRemoveAll();
     void OnMoveUp();
     void OnMoveDown();
+    // An item dragged to another row moves as Move Up or Move Down would.
+    void OnDropItem(NMHDR* header, LRESULT* result);
     void OnChangeIcon();
 
     // Each column as wide as its widest text or its heading, the last one

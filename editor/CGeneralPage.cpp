@@ -37,6 +37,7 @@ BOOL CGeneralPage::OnInitDialog() {
     for (int i = 0; i < m_aButtons.GetSize(); ++i)
         m_listButtons.AddString(m_aButtons[i].m_strText);
     m_listButtons.SetCurSel(0);
+    m_listButtons.AllowDragToReorder();
     UpdatePasteButton();
     return 1;
 }
@@ -51,6 +52,7 @@ bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* res
         OnCommandEntry(IDC_MOVE_UP, BN_CLICKED, &CGeneralPage::OnMoveUp),
         OnCommandEntry(IDC_MOVE_DOWN, BN_CLICKED, &CGeneralPage::OnMoveDown),
         OnCommandEntry(IDC_BUTTON_LIST, LBN_DBLCLK, &CGeneralPage::OnEdit),
+        OnNotifyEntry(IDC_BUTTON_LIST, NM_ROWDROPPED, &CGeneralPage::OnDropButton),
     };
     return DispatchNotification(*this, kNotifications, id, code, header, result);
 }
@@ -136,6 +138,15 @@ void CGeneralPage::OnMoveDown() {
     m_listButtons.DeleteString(selected + 1);
     m_listButtons.InsertString(selected, m_aButtons[selected].m_strText);
     m_listButtons.SetCurSel(selected + 1);
+}
+
+void CGeneralPage::OnDropButton(NMHDR* header, LRESULT*) {
+    const auto* drop = reinterpret_cast<const NMROWDROP*>(header);
+    m_listButtons.SetCurSel(drop->iFrom);
+    for (int at = drop->iFrom; at > drop->iTo; --at)
+        OnMoveUp();
+    for (int at = drop->iFrom; at < drop->iTo; ++at)
+        OnMoveDown();
 }
 
 void CGeneralPage::OnCopy() {

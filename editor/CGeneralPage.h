@@ -34,4 +34,7 @@ private:
     void OnPaste();
     void OnMoveUp();
     void OnMoveDown();
+    // A button dragged to another line moves as Move Up or Move Down, pressed
+    // until it is there, would move it.
+    void OnDropButton(NMHDR* header, LRESULT* result);
 };

@@ -3,6 +3,10 @@
 #include "core/IconTable.h"
 #include "editor/IconItemPainter.h"
 
+void CIconComboBox::PreSubclassWindow() {
+    FilterByTyping();
+}
+
 void CIconComboBox::MeasureItem(MEASUREITEMSTRUCT* item) {
     item->itemHeight = kIconItemHeight;
 }

@@ -44,4 +44,9 @@ public:
 
     BOOL GetDroppedState() const;
     void ShowDropDown(BOOL show = 1);
+
+    // Typing into the opened list hides the entries whose text does not hold
+    // the typed text, until Escape or Backspace clears it or the list closes;
+    // indexes, texts and the choice are those of the whole list throughout.
+    void FilterByTyping();
 };

@@ -21,4 +21,7 @@ public:
 
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
+    // A line can be dragged with the mouse to another place: the parent hears
+    // NM_ROWDROPPED with where it was and where it would go, and moves it.
+    void AllowDragToReorder();
 };

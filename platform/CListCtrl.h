@@ -41,4 +41,7 @@ public:
 
     // Sends LVN_DELETEITEM for every row: for the dialog closing.
     void NotifyDeleteAll();
+    // A line can be dragged with the mouse to another place: the parent hears
+    // NM_ROWDROPPED with where it was and where it would go, and moves it.
+    void AllowDragToReorder();
 };

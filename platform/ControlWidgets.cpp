@@ -3,12 +3,14 @@
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
 #include "platform/CSpinButtonCtrl.h"
+#include "platform/FilterListView.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -162,7 +164,20 @@ void ComboWidget::EndChoice(int index) {
 
 void ComboWidget::showPopup() {
     BeginChoice(true);
+    // The list's frame bounds the height the box gives it; a list of hundreds
+    // of entries would otherwise cover the whole screen.
+    constexpr int kScreenMargin = 48;
+    if (QScreen* shown = screen())
+        view()->parentWidget()->setMaximumHeight(
+            std::max(fieldHeight, shown->availableGeometry().height() - 2 * kScreenMargin));
     Hooked<QComboBox>::showPopup();
+}
+
+void ComboWidget::FilterByTyping() {
+    if (m_filterView)
+        return;
+    m_filterView = new FilterListView(this);
+    m_filterView->Install();
 }
 
 void ComboWidget::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+class FilterListView;
+
 // Sends a command notification of a control to the window it belongs to.
 void NotifyCommand(QWidget* control, UINT code);
 // Sends a WM_NOTIFY notification; `header` carries the code, its sender is filled in.
@@ -80,7 +82,10 @@ public:
     int fieldHeight = 0; // the selection field's height, 0 for the style's own
 
     QSize sizeHint() const override;
+    // The opened list is never taller than the screen less a margin.
     void showPopup() override;
+    // Typing into the opened list narrows it to the entries holding the text.
+    void FilterByTyping();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,7 +102,8 @@ private:
 
     int m_indexBeforeChoice = -1;
     bool m_bChoosingFromList = false;
-    bool m_bFocusedByClick = false; // CBN_SETFOCUS waits for the click's end
+    FilterListView* m_filterView = nullptr; // owned by the box, once typing filters
+    bool m_bFocusedByClick = false;         // CBN_SETFOCUS waits for the click's end
 };
 
 class OwnerDrawDelegate : public QStyledItemDelegate {

@@ -8,6 +8,7 @@
 #include "platform/CSpinButtonCtrl.h"
 #include "platform/CTreeCtrl.h"
 #include "platform/ControlWidgets.h"
+#include "platform/RowDragger.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +28,19 @@ CString FromQString(const QString& text) {
 
 template <class Widget> Widget* As(const CWnd* wnd) {
     return wnd ? dynamic_cast<Widget*>(wnd->Widget()) : nullptr;
+}
+
+void LetRowsBeDragged(QAbstractItemView* view) {
+    if (!view || view->property("lumivexRowsDragged").toBool())
+        return;
+    view->setProperty("lumivexRowsDragged", true);
+    new RowDragger(view, [view](int from, int to) {
+        NMROWDROP drop;
+        drop.hdr.code = NM_ROWDROPPED;
+        drop.iFrom = from;
+        drop.iTo = to;
+        NotifyParent(view, drop.hdr);
+    });
 }
 
 bool StartsWithNoCase(const QString& text, const QString& prefix) {
@@ -326,7 +340,16 @@ void CComboBox::ShowDropDown(BOOL show) {
     }
 }
 
+void CComboBox::FilterByTyping() {
+    if (auto* combo = As<ComboWidget>(this))
+        combo->FilterByTyping();
+}
+
 // ---- CListBox ----
+
+void CListBox::AllowDragToReorder() {
+    LetRowsBeDragged(As<QListWidget>(this));
+}
 
 int CListBox::GetCount() const {
     auto* list = As<QListWidget>(this);
@@ -504,6 +527,10 @@ BOOL CListCtrl::DeleteAllItems() {
     while (GetItemCount() > 0)
         DeleteItem(GetItemCount() - 1);
     return 1;
+}
+
+void CListCtrl::AllowDragToReorder() {
+    LetRowsBeDragged(As<ListViewWidget>(this));
 }
 
 void CListCtrl::NotifyDeleteAll() {

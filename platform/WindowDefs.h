@@ -125,6 +125,9 @@ inline constexpr UINT TVN_ITEMEXPANDED = static_cast<UINT>(-455);
 inline constexpr UINT PSN_SETACTIVE = static_cast<UINT>(-200);
 inline constexpr UINT PSN_KILLACTIVE = static_cast<UINT>(-201);
 inline constexpr UINT PSN_HELP = static_cast<UINT>(-205);
+// A row of a list that allows it was dragged with the mouse to another place
+// (NMROWDROP); the list is unchanged, its parent moves the row.
+inline constexpr UINT NM_ROWDROPPED = static_cast<UINT>(-4101);
 
 // Messages a window can send itself or its parent.
 inline constexpr UINT WM_USER = 0x0400;
@@ -255,6 +258,13 @@ struct NMLISTVIEW {
     int iItem = -1;
     int iSubItem = 0;
     LPARAM lParam = 0;
+};
+
+// A row dragged in a list: where it was and the index it would take there.
+struct NMROWDROP {
+    NMHDR hdr;
+    int iFrom = -1;
+    int iTo = -1;
 };
 
 // A tree item: an opaque handle to one node of a tree view.
