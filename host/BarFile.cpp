@@ -1,6 +1,7 @@
 #include "host/BarFile.h"
 
 #include "host/BarJson.h"
+#include "host/CountText.h"
 #include "platform/CArchive.h"
 #include "platform/FileIO.h"
 
@@ -57,10 +58,11 @@ LoadedModule::ObjectPtr LoadBarBytes(const LoadedModule& module,
                                                   : "it holds values no bar has"));
     }
     if (archive.GetRemaining() != 0) {
-        throw BarFileError(source + ": not a valid bar: " + std::to_string(archive.GetRemaining()) +
-                               " unexpected bytes after byte " +
-                               std::to_string(archive.GetPosition()),
-                           DamagedBar(source, "it goes on after the bar ends"));
+        throw BarFileError(
+            source + ": not a valid bar: " +
+                CountText(archive.GetRemaining(), "unexpected byte", "unexpected bytes") +
+                " after byte " + std::to_string(archive.GetPosition()),
+            DamagedBar(source, "it goes on after the bar ends"));
     }
     return object;
 }

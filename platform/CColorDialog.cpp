@@ -1,10 +1,13 @@
 #include "platform/CColorDialog.h"
 
+#include "platform/CDialog.h"
 #include "platform/CWnd.h"
+#include "platform/DialogButtons.h"
 #include "platform/GuiApplication.h"
 
 #include <QColor>
 #include <QColorDialog>
+#include <QShortcut>
 #include <utility>
 
 namespace {
@@ -31,6 +34,10 @@ INT_PTR CColorDialog::DoModal() {
     QColorDialog dialog(m_pParent ? m_pParent->Widget() : nullptr);
     dialog.setCurrentColor(ToQColor(m_crInitial));
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+    RemoveButtonIcons(dialog);
+    // F1 opens the manual here too, as in the dialog the colour was asked for from.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), &dialog), &QShortcut::activated,
+                     &dialog, [&dialog] { CDialog::RequestHelpFrom(&dialog); });
     m_dialog = &dialog;
     INT_PTR result = IDCANCEL;
     if (const ModalHook& hook = CurrentHook()) {

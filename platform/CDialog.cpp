@@ -7,6 +7,7 @@
 #include "platform/GuiApplication.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 namespace {
 CDialog::ModalHook& CurrentModalHook() {
@@ -66,6 +67,9 @@ BOOL CDialog::CreateIndirect(CWnd* parent, bool asChild) {
     window->setWindowTitle(QString::fromUtf16(m_template->title.data(),
                                               static_cast<qsizetype>(m_template->title.size())));
     CreateControls();
+    if (!asChild)
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated,
+                         window, [window] { RequestHelpFrom(window); });
     if (!asChild && (m_template->style & WS_THICKFRAME) == 0)
         window->setFixedSize(window->size());
     if (!asChild && (m_template->style & WS_MAXIMIZEBOX))
@@ -126,6 +130,17 @@ void CDialog::EndDialog(int result) {
             dialog->Finish(result);
         else
             dialog->hide();
+    }
+}
+
+void CDialog::RequestHelpFrom(QWidget* start) {
+    // Like the platform's help message, which goes to the owner when the
+    // dialog does not answer it: the dialogs opened from a page reach the sheet.
+    for (QWidget* window = start ? start->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (auto* dialog = dynamic_cast<CDialog*>(BoundWindow(window));
+            dialog && dialog->OnHelpKey())
+            return;
     }
 }
 

@@ -107,6 +107,10 @@ public:
     BOOL CreateIndirect(CWnd* parent, bool asChild = false);
 
 protected:
+    // F1 in the dialog: true when this dialog gave help. Otherwise the window
+    // that opened the dialog is asked, and so on up to the property sheet,
+    // whose Help button is pressed.
+    virtual bool OnHelpKey() { return false; }
     // The dialog's notification table; see the top of this header.
     virtual bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result);
     // Builds the controls; the default builds the template's.
@@ -117,6 +121,10 @@ public:
     // Runs when the window is about to be destroyed: report lists tell the
     // dialog about every row they drop.
     void DestroyControls();
+
+    // F1 in `window`: asks the dialog there, then the windows that own it in
+    // turn, for help (for dialogs of Qt's own that the module opens as well).
+    static void RequestHelpFrom(QWidget* window);
 
 private:
     const DialogTemplate* m_template;

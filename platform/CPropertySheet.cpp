@@ -231,3 +231,11 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     return CDialog::OnCommand(wParam, lParam);
 }
+
+bool CPropertySheet::OnHelpKey() {
+    CWnd* help = GetDlgItem(IDHELP);
+    if (!help || !help->IsWindowEnabled())
+        return false;
+    OnCommand(MAKEWPARAM(IDHELP, BN_CLICKED), 0);
+    return true;
+}

@@ -41,6 +41,8 @@ public:
     PROPSHEETHEADER m_psh;
 
 protected:
+    // F1 presses Help, when the sheet has it.
+    bool OnHelpKey() override;
     void CreateControls() override;
     BOOL OnInitDialog() override;
 

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/DialogButtons.h"
 #include "platform/GuiApplication.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int AfxMessageBox(const CString& text, UINT type) {
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    RemoveButtonIcons(box);
+    GiveButtonsMnemonics(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return IDCANCEL;

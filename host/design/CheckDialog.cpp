@@ -1,5 +1,8 @@
 #include "host/design/CheckDialog.h"
 
+#include "host/CountText.h"
+#include "platform/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,9 +26,11 @@ CheckDialog::CheckDialog(const std::vector<std::string>& findings, QWidget* pare
     setWindowTitle(tr("Check"));
     const int count = static_cast<int>(findings.size());
     const QString mend = tr("Choose one to open the bar's properties and mend it.");
-    auto* summary = new QLabel(count == 0   ? tr("Every check passes.")
-                               : count == 1 ? tr("1 check fails. %1").arg(mend)
-                                            : tr("%1 checks fail. %2").arg(count).arg(mend));
+    auto* summary = new QLabel(
+        count == 0 ? tr("Every check passes.")
+                   : tr("%1. %2").arg(QString::fromStdString(
+                                          CountText(findings.size(), "check fails", "checks fail")),
+                                      mend));
     summary->setWordWrap(true);
 
     m_list = new QListWidget;
@@ -54,6 +59,8 @@ CheckDialog::CheckDialog(const std::vector<std::string>& findings, QWidget* pare
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
     m_properties->setDefault(count != 0);
+    RemoveButtonIcons(*this);
+    GiveButtonsMnemonics(*this);
     m_list->setFocus();
 
     connect(m_list, &QListWidget::itemActivated, this, &CheckDialog::Choose);

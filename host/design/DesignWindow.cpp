@@ -1,12 +1,14 @@
 #include "host/design/DesignWindow.h"
 
 #include "host/BarFile.h"
+#include "host/CountText.h"
 #include "host/design/BarDocument.h"
 #include "host/design/CheckDialog.h"
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
 #include "platform/AccessibleNames.h"
+#include "platform/DialogButtons.h"
 #include "platform/WinTypes.h"
 
 #include <QAction>
@@ -349,11 +351,28 @@ void DesignWindow::UpdateStatus() {
                                 index == 0)));
 }
 
+namespace {
+// A message box whose buttons are text only and each have a mnemonic, as the
+// module's dialogs do.
+QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                const QString& text,
+                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(byDefault);
+    RemoveButtonIcons(box);
+    GiveButtonsMnemonics(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+} // namespace
+
 void DesignWindow::UpdateChecks() {
     const auto count = static_cast<int>(m_document.Findings().size());
-    m_checksLabel->setText(count == 0   ? QString()
-                           : count == 1 ? tr("1 check fails: see Bar > Check")
-                                        : tr("%1 checks fail: see Bar > Check").arg(count));
+    m_checksLabel->setText(
+        count == 0 ? QString()
+                   : tr("%1: see Bar > Check")
+                         .arg(QString::fromStdString(CountText(static_cast<std::size_t>(count),
+                                                               "check fails", "checks fail"))));
     m_checksLabel->setVisible(count != 0);
 }
 
@@ -373,7 +392,7 @@ void DesignWindow::CheckBar() {
 
 void DesignWindow::ShowError(const QString& title, const QString& message) {
     statusBar()->showMessage(message);
-    QMessageBox::warning(this, title, message);
+    Ask(this, QMessageBox::Warning, title, message);
 }
 
 bool DesignWindow::MaybeSave() {
@@ -382,8 +401,8 @@ bool DesignWindow::MaybeSave() {
     const auto& file = m_document.File();
     const QString name =
         file ? QString::fromStdString(file->filename().string()) : tr("the new bar");
-    const auto answer = QMessageBox::warning(
-        this, tr("Unsaved Changes"), tr("Save the changes to %1?").arg(name),
+    const auto answer = Ask(
+        this, QMessageBox::Warning, tr("Unsaved Changes"), tr("Save the changes to %1?").arg(name),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return SaveBar();
@@ -493,13 +512,13 @@ void DesignWindow::PublishBar() {
         statusBar()->showMessage(tr("Published %1").arg(page));
     } else {
         statusBar()->showMessage(
-            tr("Published %1 with %n warning(s)", nullptr, static_cast<int>(result.warnings.size()))
-                .arg(page));
+            tr("Published %1 with %2")
+                .arg(page, QString::fromStdString(
+                               CountText(result.warnings.size(), "warning", "warnings"))));
         QStringList lines;
         for (const std::string& warning : result.warnings)
             lines << QString::fromStdString(warning);
-        QMessageBox::information(
-            this, tr("Publish"),
+        Ask(this, QMessageBox::Information, tr("Publish"),
             tr("The page is published. Please check:\n\n%1").arg(lines.join(QStringLiteral("\n"))));
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));

@@ -1,5 +1,7 @@
 #include "host/design/PublishDialog.h"
 
+#include "platform/DialogButtons.h"
+
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -42,6 +44,8 @@ PublishDialog::PublishDialog(const std::filesystem::path& folder, QWidget* paren
     // Enter publishes; the button must stand in the dialog before it can be
     // its default.
     m_publish->setDefault(true);
+    RemoveButtonIcons(*this);
+    GiveButtonsMnemonics(*this);
     m_folder->setFocus();
     // Tab goes the way the controls read, the buttons as the box lays them out.
     QWidget* previous = browse;

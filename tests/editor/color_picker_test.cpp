@@ -8,9 +8,11 @@
 #include "platform/CColorDialog.h"
 #include "platform/CDialog.h"
 #include "platform/CObject.h"
+#include "tests/ButtonIconStyle.h"
 #include "tests/ScreenDensity.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QStyle>
@@ -71,10 +73,17 @@ public:
         return CDialog::WindowProc(message, wParam, lParam);
     }
 
+    // F1 reaches the dialog from the colour dialog it opened.
+    bool OnHelpKey() override {
+        ++helpAsked;
+        return true;
+    }
+
     CColorPicker m_picker;
     COLORREF m_crColor;
     const char16_t* m_defaultText;
     std::vector<Message> messages;
+    int helpAsked = 0;
 };
 
 // Runs the dialog with `drive` as its user; returns how it ended.
@@ -279,6 +288,39 @@ TEST(ColorPicker, MoreColorsTakesTheColourDialogsChoiceAndItsCancelChangesNothin
             {answer == IDOK ? WM_COLOR_SELENDOK : WM_COLOR_SELENDCANCEL, result, kPickerId});
         EXPECT_EQ(dialog.messages, expected);
     }
+}
+
+TEST(ColorPicker, TheColourDialogHasTextButtonsAndF1AsksTheDialogItWasOpenedFrom) {
+    // On a desktop whose style puts pictures on standard buttons.
+    const ButtonIconStyle icons;
+    PickerDialog dialog(RGB(1, 2, 3));
+    QStringList withIcons{QStringLiteral("no colour dialog")};
+    int helpBefore = -1;
+    CColorDialog::ScopedModalHook colourDialog([&](CColorDialog&) {
+        QColorDialog* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* colours = qobject_cast<QColorDialog*>(window);
+                colours && colours->isVisible())
+                shown = colours;
+        if (!shown)
+            return IDCANCEL;
+        QApplication::setActiveWindow(shown);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        withIcons = ButtonsWithIcons(*shown);
+        SaveTestPicture(shown->grab().toImage(), "colour-dialog");
+        helpBefore = dialog.helpAsked;
+        QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_F1);
+        return IDCANCEL;
+    });
+    RunDialog(dialog, [](PickerDialog& d) {
+        CColorPopup& popup = OpenPopup(d);
+        const QPoint box = CentreOf(popup.GetGeometry().CustomBox());
+        Hover(popup.Widget(), box);
+        QTest::mouseClick(popup.Widget(), Qt::LeftButton, {}, box);
+    });
+    EXPECT_EQ(withIcons, QStringList());
+    EXPECT_EQ(helpBefore, 0);
+    EXPECT_EQ(dialog.helpAsked, 1);
 }
 
 TEST(ColorPicker, ThePopupStaysOnTheScreen) {

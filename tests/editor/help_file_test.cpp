@@ -6,13 +6,16 @@
 #include "platform/DialogUnits.h"
 #include "platform/GuiApplication.h"
 #include "platform/ModuleFile.h"
+#include "tests/editor/DialogTestSupport.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 class UrlCatcher : public QObject {
@@ -63,6 +66,50 @@ TEST(HelpFile, HelpOnEitherPageOpensTheManualAndKeepsTheSheetOpen) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     SetDialogDpi(0);
     ASSERT_EQ(catcher.urls.size(), 2u) << "one for each page";
+    const QString expected = QString::fromStdU16String(HelpFilePathFor(GetModuleFileName()).str());
+    for (const QUrl& url : catcher.urls)
+        EXPECT_EQ(url, QUrl::fromLocalFile(expected));
+}
+
+TEST(HelpFile, F1OpensTheManualFromTheSheetAndFromEveryDialogOpenedInIt) {
+    EnsureGuiApplication();
+    SetDialogDpi(96);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    std::vector<std::string> asked;
+    // F1 where the focus is, as the designer presses it; the dialog stays open.
+    const auto pressF1 = [&catcher, &asked](CDialog& dialog, const std::string& where) {
+        const std::size_t before = catcher.urls.size();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << where;
+        ASSERT_TRUE(dialog.Widget()->isAncestorOf(focused)) << where;
+        QTest::keyClick(focused, Qt::Key_F1);
+        EXPECT_EQ(catcher.urls.size(), before + 1) << where;
+        EXPECT_FALSE(dialog.IsEnded()) << where;
+        asked.push_back(where);
+    };
+    constexpr int kGeneralAdd = 5027;
+    constexpr int kButtonAdd = 750;
+    CCorvidaExtension bar;
+    {
+        CModalScript script({[&](CDialog& sheetDialog) {
+                                 auto& sheet = dynamic_cast<CPropertySheet&>(sheetDialog);
+                                 sheet.SetActivePage(1);
+                                 pressF1(sheet, "Style page");
+                                 sheet.SetActivePage(0);
+                                 pressF1(sheet, "General page");
+                                 Click(*sheet.GetPage(0), kGeneralAdd);
+                             },
+                             [&](CDialog& button) {
+                                 pressF1(button, "button dialog");
+                                 Click(button, kButtonAdd);
+                             },
+                             [&](CDialog& item) { pressF1(item, "item dialog"); }});
+        bar.Properties(nullptr);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    SetDialogDpi(0);
+    EXPECT_EQ(asked.size(), 4u) << "F1 in the sheet's two pages, the button and item dialogs";
     const QString expected = QString::fromStdU16String(HelpFilePathFor(GetModuleFileName()).str());
     for (const QUrl& url : catcher.urls)
         EXPECT_EQ(url, QUrl::fromLocalFile(expected));

@@ -230,7 +230,7 @@ TEST_F(CliBarFiles, ExportRefusesFilesThatAreNotValidBars) {
         {"empty.lvx", "", "ends early at byte 0"},
         {"cut.lvx", good.substr(0, good.size() / 2), "ends early at byte"},
         {"last-byte-missing.lvx", good.substr(0, good.size() - 1), "ends early at byte"},
-        {"trailing.lvx", good + "x", "1 unexpected bytes after byte"},
+        {"trailing.lvx", good + "x", "1 unexpected byte after byte"},
         {"text.lvx", "<html>not a bar</html>", "not a valid bar"},
         {"huge-count.lvx",
          std::string("\x65\0\0\0\0\0\0\0\xFF\xFF\x00\x94\x35\x77", 14) + std::string(16, '\0'),

@@ -13,6 +13,7 @@
 #include "host/publish/PagePublisher.h"
 #include "host/publish/SiteText.h"
 #include "platform/GuiApplication.h"
+#include "tests/ButtonIconStyle.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/ScreenDensity.h"
 #include "tests/SettingsSandbox.h"
@@ -773,6 +774,41 @@ TEST_F(DesignWindowTest, ClosingWithChangesAsksAndCancelSaveAndDiscardDoWhatThey
     EXPECT_FALSE(Window().isVisible());
 }
 
+TEST_F(DesignWindowTest, TheUnsavedQuestionAndThePublishDialogHaveTextButtonsWithMnemonics) {
+    // On a desktop whose style puts pictures on standard buttons.
+    const ButtonIconStyle icons;
+    OpenedUrls opened;
+    OpenWindow();
+    RemoveFirstButton();
+    // The Publish dialog; Alt+C is Cancel.
+    {
+        ModalSteps steps({[](QWidget& dialog) {
+            SavePicture(dialog, "publish-dialog-buttons");
+            EXPECT_EQ(ButtonsWithIcons(dialog), QStringList());
+            EXPECT_EQ(ButtonsWithoutMnemonics(dialog), QStringList());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        }});
+        Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(opened.urls.isEmpty()) << "cancelled: nothing published";
+    // Closing asks about the changes; Alt+C keeps the window, Alt+D closes it
+    // without saving.
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_D}) {
+        OpenWindow();
+        RemoveFirstButton();
+        ModalSteps steps({[key](QWidget& box) {
+            if (key == Qt::Key_C)
+                SavePicture(box, "unsaved-changes-buttons");
+            EXPECT_EQ(ButtonsWithIcons(box), QStringList());
+            EXPECT_EQ(ButtonsWithoutMnemonics(box), QStringList());
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        }});
+        Key(Qt::Key_Q, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Window().isVisible(), key == Qt::Key_C);
+    }
+}
+
 TEST_F(DesignWindowTest, OpenRefusesADamagedFileAndKeepsTheBarAsItWas) {
     OpenWindow();
     RemoveFirstButton();
@@ -864,6 +900,44 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
     EXPECT_EQ(opened.urls.size(), 1);
 }
 
+TEST_F(DesignWindowTest, PublishCountsItsWarningsInPlainEnglish) {
+    // Buttons whose icons do not exist: each one is a warning when publishing.
+    struct Case {
+        int unknownIcons;
+        const char* counted;
+    };
+    for (const Case& c : {Case{1, " with 1 warning"}, Case{2, " with 2 warnings"}}) {
+        SCOPED_TRACE(c.unknownIcons);
+        OpenedUrls opened;
+        BarDocument fresh(Module(), {});
+        const BarJson defaults = BarBytesToJson(BarBytes(fresh.Bar()));
+        BarJson json = defaults;
+        for (int i = 0; i < c.unknownIcons; ++i)
+            json["m_aButtons"][static_cast<std::size_t>(i)]["m_strIcon"] = "no-such-icon";
+        const fs::path bar = m_dir / "warned.lvx";
+        WriteBarFile(BarJsonToBytes(json, defaults), bar);
+        OpenWindow({}, bar);
+        const fs::path out = m_dir / ("site" + std::to_string(c.unknownIcons));
+        QString warned;
+        {
+            ModalSteps steps({[&out](QWidget& dialog) {
+                                  TypeAndEnter(dialog.findChild<QLineEdit*>(),
+                                               QString::fromStdString(out.string()));
+                              },
+                              [&warned](QWidget& box) {
+                                  warned = MessageText(box);
+                                  EXPECT_EQ(ButtonsWithoutMnemonics(box), QStringList());
+                                  Press(box, QMessageBox::Ok);
+                              }});
+            Key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        EXPECT_EQ(warned.count(QStringLiteral("no-such-icon")), c.unknownIcons)
+            << warned.toStdString();
+        EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(),
+                  "Published " + (out / "index.html").string() + c.counted);
+    }
+}
+
 TEST_F(DesignWindowTest, PublishingIntoTheCurrentFolderKeepsTheWindowAndTheFolder) {
     OpenedUrls opened;
     OpenWindow();
@@ -913,7 +987,7 @@ TEST_F(DesignWindowTest, ThePublishDialogWorksFromTheKeyboardAlone) {
             }
             EXPECT_EQ(forward.mid(0, 1), QStringList{QStringLiteral("&Browse...")});
             EXPECT_TRUE(forward.contains(QStringLiteral("&Publish")) &&
-                        forward.contains(QStringLiteral("Cancel")))
+                        forward.contains(QStringLiteral("&Cancel")))
                 << forward.join(u'|').toStdString();
             EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QLineEdit*>());
             for (int i = 0; i < 4; ++i)
