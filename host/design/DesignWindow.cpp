@@ -96,6 +96,8 @@ SaveChoice AskHowToSave(QWidget* parent, const QString& question, bool offerOver
     QAbstractButton* saveAs = box.addButton(QObject::tr("Save &As..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(qobject_cast<QPushButton*>(saveAs));
+    RemoveButtonIcons(box);
+    GiveButtonsMnemonics(box);
     box.exec();
     if (box.clickedButton() == saveAs)
         return SaveChoice::SaveAs;
