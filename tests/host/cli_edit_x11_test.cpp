@@ -50,6 +50,8 @@ TEST_F(CliEditX11Test, PropertiesKeyboardResizeUndoSaveAndQuitReachTheSavedBar) 
 // F12 shows the page, Ctrl+3 chooses 480 px, and screen dumps are read until
 // two menu toggles show, the drawing's and the page's.
 TEST_F(CliEditX11Test, Choosing480ShowsThePhoneLayoutInTheDrawingAndInThePage) {
+    if (!LUMIVEX_WEBENGINE)
+        GTEST_SKIP() << "built without Qt WebEngine: no page beside the drawing";
     if (!HasProgram("xwd") || !HasProgram("python3"))
         GTEST_SKIP() << "needs xwd (Debian's x11-apps) and python3";
     XServer server;

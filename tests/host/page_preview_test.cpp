@@ -1,6 +1,9 @@
 // The design window's browser pane: the page `publish` writes, rendered by the
 // engine off-screen (software rendering), following the bar's changes and the
 // chosen screen width, with its drop-downs and phone menu working.
+// A build without the engine (as the sanitizer build is: the engine is not
+// built for them) has no pane to test.
+#if LUMIVEX_WEBENGINE
 #include "ModalSteps.h"
 #include "ScratchFolder.h"
 #include "host/BarFile.h"
@@ -323,3 +326,4 @@ TEST_F(PagePreviewTest, WhenTheEnginesPageProcessDiesThePaneSaysWhyAndTheWindowW
     SavePicture("preview-stopped");
 }
 } // namespace
+#endif // LUMIVEX_WEBENGINE
