@@ -7,6 +7,7 @@
 #include "host/BarJson.h"
 #include "platform/CArchive.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         json = ParseBarJson(bytes);
     } catch (const BarJson::exception& e) {
         error = e.what();
+    }
+    // The library's reader stops at a NUL byte and takes what stands before it
+    // as the whole text; import refuses any text that holds one.
+    if (std::find(bytes.begin(), bytes.end(), std::uint8_t{0}) != bytes.end()) {
+        if (json || error.empty())
+            __builtin_trap();
+        return 0;
     }
     try {
         const BarJson expected = BarJson::parse(bytes.begin(), bytes.end());
