@@ -51,14 +51,3 @@ export async function isVisible(page, selector) {
   const element = await page.$(selector);
   return element ? element.isVisible() : false;
 }
-
-export function boxesIn(page, selector) {
-  return page.$$eval(selector, (elements) => elements.map((e) => {
-    const r = e.getBoundingClientRect();
-    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
-  }));
-}
-
-export function styleOf(page, selector, property) {
-  return page.$eval(selector, (e, p) => getComputedStyle(e)[p], property);
-}

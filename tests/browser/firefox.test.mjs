@@ -3,8 +3,8 @@
 // and the fold exactly at the bar's breakpoint.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { closeAll, publishBar, serve, temporarySite } from './support.mjs';
-import { boxesIn, firefoxScreenshotPath, isVisible, launchFirefox, openFirefoxPage, styleOf } from './firefox.mjs';
+import { boxes, closeAll, publishBar, serve, style, temporarySite } from './support.mjs';
+import { firefoxScreenshotPath, isVisible, launchFirefox, openFirefoxPage } from './firefox.mjs';
 
 const bar = '#Lumivex1';
 const collapse = '.Lumivex1-navbar-collapse';
@@ -25,21 +25,21 @@ describe('at 1024 px', () => {
   test('the buttons stand in one row in the main colours; toggle and title are hidden', async () => {
     const page = await openFirefoxPage(browser, server.origin, address, 1024);
     await page.screenshot({ path: firefoxScreenshotPath('default-1024'), fullPage: true });
-    const buttons = await boxesIn(page, `${bar} .navbar-nav > li > a`);
+    const buttons = await boxes(page, `${bar} .navbar-nav > li > a`);
     assert.equal(buttons.length, 5);
     for (let i = 1; i < buttons.length; ++i) {
       assert.equal(buttons[i].top, buttons[0].top, `button ${i} is in the first row`);
       assert.ok(buttons[i].left >= buttons[i - 1].right, `button ${i} stands right of button ${i - 1}`);
     }
-    assert.equal(await styleOf(page, `${bar} .navbar-nav > li:nth-child(1) > a`, 'backgroundColor'), 'rgb(49, 100, 151)');
-    assert.equal(await styleOf(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'backgroundColor'), 'rgb(62, 125, 189)');
-    assert.equal(await styleOf(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'color'), 'rgb(255, 255, 255)');
+    assert.equal(await style(page, `${bar} .navbar-nav > li:nth-child(1) > a`, 'backgroundColor'), 'rgb(49, 100, 151)');
+    assert.equal(await style(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'backgroundColor'), 'rgb(62, 125, 189)');
+    assert.equal(await style(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'color'), 'rgb(255, 255, 255)');
     assert.equal(await isVisible(page, `${bar} .navbar-toggle`), false);
     assert.equal(await isVisible(page, '#Lumivex1-navbar-text'), false);
     const sizes = await page.evaluate(() => ({ scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth }));
     assert.equal(sizes.scroll, sizes.client, 'the page does not scroll sideways');
     await page.hover(`${bar} .navbar-nav > li:nth-child(2) > a`);
-    assert.equal(await styleOf(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'backgroundColor'), 'rgb(56, 112, 170)');
+    assert.equal(await style(page, `${bar} .navbar-nav > li:nth-child(2) > a`, 'backgroundColor'), 'rgb(56, 112, 170)');
     await page.close();
   });
 
@@ -51,8 +51,8 @@ describe('at 1024 px', () => {
     assert.equal(await isVisible(page, menu), true);
     assert.equal(await page.$$eval(`${menu} > li`, (items) => items.length), 6);
     assert.equal(await page.$$eval(`${menu} > li.divider`, (items) => items.length), 1);
-    const [about] = await boxesIn(page, `${bar} .navbar-nav > li:nth-child(1) > a`);
-    const [list] = await boxesIn(page, menu);
+    const [about] = await boxes(page, `${bar} .navbar-nav > li:nth-child(1) > a`);
+    const [list] = await boxes(page, menu);
     assert.ok(list.top >= about.bottom - 1, 'the list opens below its button');
     await page.screenshot({ path: firefoxScreenshotPath('default-1024-about-open'), fullPage: true });
     await page.mouse.click(600, 500);
@@ -69,8 +69,8 @@ describe('at 400 px', () => {
     assert.equal(await isVisible(page, '#Lumivex1-navbar-text'), true);
     assert.equal((await page.$eval('#Lumivex1-navbar-text', (e) => e.textContent)).trim(), 'Menu');
     assert.equal(await isVisible(page, collapse), false);
-    const [header] = await boxesIn(page, `${bar} .navbar-header`);
-    const [toggle] = await boxesIn(page, `${bar} .navbar-toggle`);
+    const [header] = await boxes(page, `${bar} .navbar-header`);
+    const [toggle] = await boxes(page, `${bar} .navbar-toggle`);
     assert.ok(toggle.top >= header.top && toggle.bottom <= header.bottom + 1, 'the toggle fits the header');
     const sizes = await page.evaluate(() => ({ scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth }));
     assert.equal(sizes.scroll, sizes.client, 'the page does not scroll sideways');
@@ -82,7 +82,7 @@ describe('at 400 px', () => {
     await page.tap(`${bar} .navbar-toggle`);
     await page.waitForSelector(`${collapse}.in`, { visible: true });
     await page.waitForFunction((c) => !document.querySelector(c + '.collapsing'), {}, collapse);
-    const buttons = await boxesIn(page, `${bar} .navbar-nav > li > a`);
+    const buttons = await boxes(page, `${bar} .navbar-nav > li > a`);
     assert.equal(buttons.length, 5);
     for (let i = 1; i < buttons.length; ++i)
       assert.ok(buttons[i].top >= buttons[i - 1].bottom - 1, `button ${i} stands under button ${i - 1}`);
@@ -90,7 +90,7 @@ describe('at 400 px', () => {
     await page.tap(`${bar} .navbar-nav > li:nth-child(2) > a`);
     const services = `${bar} .navbar-nav > li:nth-child(2) > .dropdown-menu`;
     await page.waitForSelector(services, { visible: true });
-    assert.equal(await styleOf(page, services, 'position'), 'static');
+    assert.equal(await style(page, services, 'position'), 'static');
     assert.equal(await page.$eval(collapse, (e) => e.classList.contains('in')), true, 'opening the drop-down keeps the menu open');
     await page.screenshot({ path: firefoxScreenshotPath('default-400-menu-open'), fullPage: true });
 

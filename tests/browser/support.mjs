@@ -109,7 +109,8 @@ export function screenshotPath(name) {
   return path.join(outputFolder, `${name}.png`);
 }
 
-// Boxes of every element matching `selector`.
+// Boxes of every element matching `selector`. This and `style` take a page of
+// either driver: Playwright's for Chromium or puppeteer's for Firefox.
 export function boxes(page, selector) {
   return page.$$eval(selector, (elements) => elements.map((e) => {
     const r = e.getBoundingClientRect();
