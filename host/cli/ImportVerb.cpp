@@ -7,6 +7,9 @@
 #include "platform/CArchive.h"
 #include "platform/FileIO.h"
 
+#include <cstdint>
+#include <string>
+
 namespace {
 BarJson ReadJsonFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
@@ -24,6 +27,18 @@ BarJson ReadJsonFile(const std::string& path) {
         throw BarFileError(path + ": not valid JSON: " + error.what());
     }
 }
+// A saved bar keeps the page width's font size twice: as m_nFontSize and as
+// the breakpoint map's default entry "-1", which publish and the design window
+// read. A JSON that gives the size but no "-1" entry means that size for the
+// page, not the default bar's.
+void GivePageWidthTheFontSize(BarJson& json) {
+    const auto size = json.find("m_nFontSize");
+    if (size == json.end() || !size->is_number_integer())
+        return;
+    BarJson& sizes = json["m_mapBreakpointData"];
+    if (sizes.is_null() || (sizes.is_object() && !sizes.contains("-1")))
+        sizes["-1"] = std::to_string(size->get<std::int64_t>());
+}
 } // namespace
 
 void AddImportVerb(CLI::App& app, VerbContext& context) {
@@ -35,7 +50,8 @@ void AddImportVerb(CLI::App& app, VerbContext& context) {
     verb->add_option("JSON", *jsonPath, "JSON file to read")->required();
     verb->add_option("BAR", *barPath, "bar file to write")->required();
     verb->callback([&context, jsonPath, barPath] {
-        const BarJson json = ReadJsonFile(*jsonPath);
+        BarJson json = ReadJsonFile(*jsonPath);
+        GivePageWidthTheFontSize(json);
         const LoadedModule& module = context.module();
         auto defaults = module.CreateObject();
         std::vector<std::uint8_t> bytes;

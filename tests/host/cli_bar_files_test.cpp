@@ -3,6 +3,7 @@
 #include "core/CorvidaExtension.h"
 #include "platform/CArchive.h"
 #include "tests/host/CliRun.h"
+#include "tests/host/PublishedCss.h"
 #include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
@@ -142,6 +143,36 @@ TEST_F(CliBarFiles, ImportOfAnExportGivesBackTheSameBarAndChangesStick) {
     const CliResult imported = RunCli("import " + Path("changed.json") + " " + Path("c.lvx"));
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(Json::parse(RunCli("export " + Path("c.lvx")).out), json);
+}
+
+// The page width's size lives in the breakpoint map's "-1" entry too, and
+// publish reads it from there: a JSON naming only m_nFontSize must not publish
+// the default bar's size at the page width.
+TEST_F(CliBarFiles, ImportGivesTheFontSizeToThePageWidthUnlessTheMapSaysOtherwise) {
+    struct Case {
+        const char* json;
+        Json expectedSizes;
+    };
+    const Case cases[] = {
+        {R"({"m_nFontSize": 12})", Json({{"-1", "12"}})},
+        {R"({"m_nFontSize": 12, "m_mapBreakpointData": {"768": "14"}})",
+         Json({{"-1", "12"}, {"768", "14"}})},
+        {R"({"m_nFontSize": 12, "m_mapBreakpointData": {"-1": "9"}})", Json({{"-1", "9"}})},
+        {R"({"m_strFontName": "Verdana"})", Json({{"-1", "8"}})},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.json);
+        Write("part.json", test.json);
+        ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
+        EXPECT_EQ(Json::parse(RunCli("export " + Path("bar.lvx")).out)["m_mapBreakpointData"],
+                  test.expectedSizes);
+    }
+    Write("part.json", R"({"m_nFontSize": 12})");
+    ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
+    ASSERT_EQ(RunCli("publish --breakpoints 768 " + Path("bar.lvx") + " " + Path("site")).status,
+              0);
+    EXPECT_EQ(FontSizeIn(ReadWholeFile(Path("site/css/index.css")), "@media (min-width: 769px)"),
+              "16");
 }
 
 TEST_F(CliBarFiles, ImportKeepsTheDefaultsOfMembersTheJsonLeavesOut) {
