@@ -56,7 +56,9 @@ bool CButtonItemRows::RemoveSelected() {
     if (!IsValid(m_nSelected))
         return false;
     m_aRows.erase(m_aRows.begin() + m_nSelected);
-    m_nSelected = -1;
+    // The row that took its place, or the new last row, so that Remove
+    // pressed again removes the next.
+    m_nSelected = std::min(m_nSelected, GetCount() - 1);
     return true;
 }
 
@@ -66,7 +68,7 @@ void CButtonItemRows::RemoveAll() {
 }
 
 bool CButtonItemRows::MoveSelectedUp() {
-    if (!IsValid(m_nSelected) || m_nSelected == 0)
+    if (!CanMoveUp())
         return false;
     const auto row = static_cast<std::size_t>(m_nSelected);
     std::swap(m_aRows[row], m_aRows[row - 1]);
@@ -75,7 +77,7 @@ bool CButtonItemRows::MoveSelectedUp() {
 }
 
 bool CButtonItemRows::MoveSelectedDown() {
-    if (!IsValid(m_nSelected) || m_nSelected == GetCount() - 1)
+    if (!CanMoveDown())
         return false;
     const auto row = static_cast<std::size_t>(m_nSelected);
     std::swap(m_aRows[row], m_aRows[row + 1]);

@@ -27,8 +27,12 @@ public:
     // active flag stays. False when no row is selected.
     bool EditSelected(const CString& text, const CString& url, const CString& target,
                       const CString& icon);
-    // Deletes the selected row; afterwards none is selected.
+    // Deletes the selected row; the row that takes its place (or the last
+    // row, when it was the last) is selected afterwards.
     bool RemoveSelected();
+    // Whether the selected row can move up or down a place.
+    bool CanMoveUp() const { return IsValid(m_nSelected) && m_nSelected > 0; }
+    bool CanMoveDown() const { return IsValid(m_nSelected) && m_nSelected < GetCount() - 1; }
     void RemoveAll();
     // Move the selected row one place, which stays selected; false when it
     // cannot move (no row selected, or already first or last).

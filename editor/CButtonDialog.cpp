@@ -5,6 +5,8 @@
 #include "platform/CDataExchange.h"
 #include "resources/DialogTemplates.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kTemplateId = 31810;
@@ -26,6 +28,7 @@ const NotificationEntry<CButtonDialog> CButtonDialog::kNotifications[] = {
     OnCommandEntry(kAddButton, BN_CLICKED, &CButtonDialog::OnAdd),
     OnCommandEntry(kEditButton, BN_CLICKED, &CButtonDialog::OnEdit),
     OnNotifyEntry(kItemList, NM_DBLCLK, &CButtonDialog::OnDblClkItems),
+    OnNotifyEntry(kItemList, LVN_ITEMCHANGED, &CButtonDialog::OnItemChanged),
     OnCommandEntry(kRemoveButton, BN_CLICKED, &CButtonDialog::OnRemove),
     OnCommandEntry(kRemoveAllButton, BN_CLICKED, &CButtonDialog::OnRemoveAll),
     OnCommandEntry(kMoveUpButton, BN_CLICKED, &CButtonDialog::OnMoveUp),
@@ -63,6 +66,7 @@ BOOL CButtonDialog::OnInitDialog() {
     m_listItems.SetExtendedStyle(m_listItems.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     m_listItems.AllowDragToReorder();
     AutoSizeColumns();
+    UpdateSelectionButtons();
 
     const auto& reference = *static_cast<CComboBox*>(GetDlgItem(kIconHeightReference));
     m_comboIcon.SetItemHeight(-1, static_cast<UINT>(reference.GetItemHeight(-1)));
@@ -100,6 +104,31 @@ void CButtonDialog::ReadSelection() {
 void CButtonDialog::SelectRow(int row) {
     m_listItems.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_listItems.EnsureVisible(row, 0);
+}
+
+void CButtonDialog::UpdateSelectionButtons() {
+    ReadSelection();
+    const bool any = m_rows.GetSelected() >= 0;
+    const std::pair<int, bool> states[] = {
+        {kEditButton, any},
+        {kRemoveButton, any},
+        {kMoveUpButton, m_rows.CanMoveUp()},
+        {kMoveDownButton, m_rows.CanMoveDown()},
+    };
+    bool focusLost = false;
+    for (const auto& [id, enabled] : states) {
+        CWnd* button = GetDlgItem(id);
+        focusLost = focusLost || (!enabled && CWnd::GetFocus() == button);
+        button->EnableWindow(enabled);
+    }
+    // A button pressed that can act no more (Remove on the last row, Move Up
+    // on the row now first) hands the keys to the list.
+    if (focusLost)
+        m_listItems.SetFocus();
+}
+
+void CButtonDialog::OnItemChanged(NMHDR*, LRESULT*) {
+    UpdateSelectionButtons();
 }
 
 void CButtonDialog::OnAdd() {
@@ -142,13 +171,18 @@ void CButtonDialog::OnDblClkItems(NMHDR*, LRESULT*) {
 void CButtonDialog::OnRemove() {
     ReadSelection();
     const int row = m_rows.GetSelected();
-    if (m_rows.RemoveSelected())
-        m_listItems.DeleteItem(row);
+    if (!m_rows.RemoveSelected())
+        return;
+    m_listItems.DeleteItem(row);
+    if (m_rows.GetSelected() >= 0)
+        SelectRow(m_rows.GetSelected());
+    UpdateSelectionButtons();
 }
 
 void CButtonDialog::OnRemoveAll() {
     m_rows.RemoveAll();
     m_listItems.DeleteAllItems();
+    UpdateSelectionButtons();
 }
 
 void CButtonDialog::OnMoveUp() {
@@ -159,6 +193,7 @@ void CButtonDialog::OnMoveUp() {
     ShowRow(row - 1);
     ShowRow(row);
     SelectRow(row - 1);
+    UpdateSelectionButtons();
 }
 
 void CButtonDialog::OnMoveDown() {
@@ -169,11 +204,13 @@ void CButtonDialog::OnMoveDown() {
     ShowRow(row);
     ShowRow(row + 1);
     SelectRow(row + 1);
+    UpdateSelectionButtons();
 }
 
 void CButtonDialog::OnDropItem(NMHDR* header, LRESULT*) {
     const auto* drop = reinterpret_cast<const NMROWDROP*>(header);
     SelectRow(drop->iFrom);
+    UpdateSelectionButtons();
     for (int at = drop->iFrom; at > drop->iTo; --at)
         OnMoveUp();
     for (int at = drop->iFrom; at < drop->iTo; ++at)

@@ -39,6 +39,11 @@ private:
     void OnAdd();
     void OnEdit();
     void OnDblClkItems(NMHDR* header, LRESULT* result);
+    // The user selected another row, or none.
+    void OnItemChanged(NMHDR* header, LRESULT* result);
+    // Enables Edit and Remove while a row is selected, Move Up unless it is
+    // the first row and Move Down unless it is the last.
+    void UpdateSelectionButtons();
     void OnRemove();
     void OnRemoveAll();
     void OnMoveUp();

@@ -24,6 +24,7 @@ void CColorPicker::SetColor(COLORREF color) {
     if (!HasWindow())
         return;
     SetAccessibleValue(GetColorName(color));
+    SetToolTipText(GetColorToolTip(color));
     Invalidate();
     UpdateWindow();
 }
@@ -36,6 +37,7 @@ void CColorPicker::PreSubclassWindow() {
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     SizeToArrow();
     SetAccessibleValue(GetColorName(m_crColor));
+    SetToolTipText(GetColorToolTip(m_crColor));
 }
 
 void CColorPicker::SizeToArrow() {

@@ -9,7 +9,9 @@
 #include "platform/MessageBox.h"
 #include "resources/DialogTemplates.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int IDC_BUTTON_LIST = 5026;
@@ -39,6 +41,7 @@ BOOL CGeneralPage::OnInitDialog() {
     m_listButtons.SetCurSel(0);
     m_listButtons.AllowDragToReorder();
     UpdatePasteButton();
+    UpdateSelectionButtons();
     return 1;
 }
 
@@ -52,6 +55,7 @@ bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* res
         OnCommandEntry(IDC_MOVE_UP, BN_CLICKED, &CGeneralPage::OnMoveUp),
         OnCommandEntry(IDC_MOVE_DOWN, BN_CLICKED, &CGeneralPage::OnMoveDown),
         OnCommandEntry(IDC_BUTTON_LIST, LBN_DBLCLK, &CGeneralPage::OnEdit),
+        OnCommandEntry(IDC_BUTTON_LIST, LBN_SELCHANGE, &CGeneralPage::UpdateSelectionButtons),
         OnNotifyEntry(IDC_BUTTON_LIST, NM_ROWDROPPED, &CGeneralPage::OnDropButton),
     };
     return DispatchNotification(*this, kNotifications, id, code, header, result);
@@ -70,6 +74,31 @@ void CGeneralPage::UpdatePasteButton() {
         paste->EnableWindow(IsMenuDataAvailable());
 }
 
+void CGeneralPage::UpdateSelectionButtons() {
+    const int selected = m_listButtons.GetCurSel();
+    const int count = m_listButtons.GetCount();
+    const bool any = selected >= 0 && selected < count;
+    const std::pair<int, bool> states[] = {
+        {IDC_EDIT, any},
+        {IDC_REMOVE, any},
+        {IDC_MOVE_UP, any && selected > 0},
+        {IDC_MOVE_DOWN, any && selected < count - 1},
+    };
+    bool focusLost = false;
+    for (const auto& [id, enabled] : states) {
+        CWnd* button = GetDlgItem(id);
+        if (!button)
+            continue;
+        focusLost = focusLost || (!enabled && CWnd::GetFocus() == button);
+        button->EnableWindow(enabled);
+    }
+    // A button that was just pressed and can no longer act (Move Up on the
+    // line that is now the first, Remove on the last line) hands the keys to
+    // the list rather than to whichever control comes next.
+    if (focusLost)
+        m_listButtons.SetFocus();
+}
+
 void CGeneralPage::OnAdd() {
     CButtonDialog dialog(this);
     dialog.m_pSiteTree = m_pSiteTree;
@@ -84,6 +113,7 @@ void CGeneralPage::OnAdd() {
     button.m_aItems = dialog.m_aItems;
     m_aButtons.Add(std::move(button));
     m_listButtons.SetCurSel(m_listButtons.AddString(dialog.m_strText));
+    UpdateSelectionButtons();
 }
 
 void CGeneralPage::OnEdit() {
@@ -108,6 +138,7 @@ void CGeneralPage::OnEdit() {
     button.m_bActive = dialog.m_bActive;
     button.m_aItems = dialog.m_aItems;
     m_listButtons.SetCurSel(-1);
+    UpdateSelectionButtons();
 }
 
 void CGeneralPage::OnRemove() {
@@ -116,7 +147,10 @@ void CGeneralPage::OnRemove() {
         return;
     m_listButtons.DeleteString(selected);
     m_aButtons.RemoveAt(selected);
-    m_listButtons.SetCurSel(-1);
+    // The line that moved into the removed one's place, or the new last line,
+    // so that Remove pressed again removes the next.
+    m_listButtons.SetCurSel(std::min(selected, m_listButtons.GetCount() - 1));
+    UpdateSelectionButtons();
 }
 
 void CGeneralPage::OnMoveUp() {
@@ -127,6 +161,7 @@ void CGeneralPage::OnMoveUp() {
     m_listButtons.DeleteString(selected - 1);
     m_listButtons.InsertString(selected, m_aButtons[selected].m_strText);
     m_listButtons.SetCurSel(selected - 1);
+    UpdateSelectionButtons();
 }
 
 void CGeneralPage::OnMoveDown() {
@@ -138,11 +173,13 @@ void CGeneralPage::OnMoveDown() {
     m_listButtons.DeleteString(selected + 1);
     m_listButtons.InsertString(selected, m_aButtons[selected].m_strText);
     m_listButtons.SetCurSel(selected + 1);
+    UpdateSelectionButtons();
 }
 
 void CGeneralPage::OnDropButton(NMHDR* header, LRESULT*) {
     const auto* drop = reinterpret_cast<const NMROWDROP*>(header);
     m_listButtons.SetCurSel(drop->iFrom);
+    UpdateSelectionButtons();
     for (int at = drop->iFrom; at > drop->iTo; --at)
         OnMoveUp();
     for (int at = drop->iFrom; at < drop->iTo; ++at)
@@ -173,5 +210,6 @@ void CGeneralPage::OnPaste() {
         m_aButtons.Add(data[i].ToMenuItem());
         m_listButtons.AddString(data[i].m_strText);
     }
-    m_listButtons.SetCurSel(-1);
+    m_listButtons.SetCurSel(0);
+    UpdateSelectionButtons();
 }

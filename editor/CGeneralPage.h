@@ -18,6 +18,9 @@ public:
 
     // Enables Paste while the clipboard offers the menu data format.
     void UpdatePasteButton();
+    // Enables Edit and Remove while a line is selected, Move Up unless it is
+    // the first line and Move Down unless it is the last.
+    void UpdateSelectionButtons();
 
     CListBox m_listButtons;
     CMenuItemArray m_aButtons;

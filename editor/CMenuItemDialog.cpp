@@ -2,6 +2,7 @@
 
 #include "editor/CSelectPageDialog.h"
 #include "platform/CDataExchange.h"
+#include "platform/CEdit.h"
 #include "platform/CFileDialog.h"
 #include "platform/CStatic.h"
 #include "resources/DialogTemplates.h"
@@ -54,7 +55,14 @@ void CMenuItemDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, kIconCombo, m_comboIcon);
     DDX_Control(dx, kBookmarkList, m_comboBookmark);
     DDX_Text(dx, kTextEdit, m_strText);
-    DDX_Text(dx, kPageEdit, m_strPageName);
+    // The page field only shows the chosen page, and Select... alone changes
+    // it; without a page it is empty, with the hint in grey, so that the hint
+    // cannot be copied or read as the page.
+    if (loading) {
+        auto* pageField = static_cast<CEdit*>(dx->PrepareEditCtrl(kPageEdit));
+        if (pageField)
+            pageField->SetWindowText(m_strPageName == kNoPageChosen ? CString() : m_strPageName);
+    }
     DDX_CBString(dx, kValueCombo, m_strTarget);
     DDX_CBString(dx, kUrlCombo, m_strURL);
     DDX_CBIndex(dx, kKindList, m_nLinkKind);
@@ -107,6 +115,7 @@ BOOL CMenuItemDialog::OnInitDialog() {
         for (const char16_t* text : kLinkKindTexts)
             kinds.AddString(text);
     }
+    static_cast<CEdit*>(GetDlgItem(kPageEdit))->SetCueBanner(kNoPageChosen);
     m_comboURL.LoadHistory(u"URL_History");
     Open();
     if (!m_bAddMode)

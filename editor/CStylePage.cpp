@@ -112,7 +112,17 @@ BOOL CStylePage::OnInitDialog() {
     for (const StyleIntegerBox& box : StyleIntegerBoxes()) {
         if (box.spinId != 0)
             m_spins[spin++].SetRange(box.lower, box.upper);
+        // What the number means and which values the arrows step through,
+        // on the box and on its arrows.
+        const CString tip = IntegerBoxToolTip(box);
+        for (const int id : {box.editId, box.spinId}) {
+            if (CWnd* control = id != 0 ? GetDlgItem(id) : nullptr)
+                control->SetToolTipText(tip);
+        }
+        if (box.digitsOnly)
+            GetDlgItem(box.editId)->ModifyStyle(0, ES_NUMBER);
     }
+    m_cbSize.SetToolTipText(FontSizeToolTip());
 
     const auto pickers = StyleColorPickers();
     for (size_t i = 0; i < pickers.size(); ++i) {

@@ -1,4 +1,4 @@
-// How a colour reads out: the accessible value of a colour picker.
+// How a colour reads out: the accessible value and the tooltip of a colour picker.
 #pragma once
 
 #include "platform/CString.h"
@@ -7,3 +7,7 @@
 // "transparent" for the transparent value, the name of the first named colour
 // with that value ("Magenta", "Sea Shell"), else "#RRGGBB" in upper-case hex.
 CString GetColorName(COLORREF color);
+// The colour as a picker's tooltip gives it: "#RRGGBB" in upper-case hex,
+// after the name of the first named colour with that value when there is one
+// ("White (#FFFFFF)"), or "transparent".
+CString GetColorToolTip(COLORREF color);

@@ -121,7 +121,9 @@ bool CMenuItemLinkModel::RecognisePageLink() {
         // whatever bookmark it names.
         if (!page)
             return false;
-        m_strPageName = name;
+        // The page's own name, as Select... would show it ("Lamps"), not
+        // the file's, which found it regardless of case ("lamps").
+        m_strPageName = page->GetAttribute(u"name");
         FillBookmarks(page);
     }
     const int hash = m_strURL.Find(u'#');

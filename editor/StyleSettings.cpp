@@ -3,6 +3,8 @@
 #include "core/CorvidaExtension.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 // Every setting the page holds, by name: the object and the page name them alike.
 #define LUMIVEX_STYLE_SETTINGS(X)                                                                  \
@@ -62,22 +64,24 @@ namespace {
 
 using S = CStyleSettings;
 
+// Every box holds a length in pixels. The breakpoint has no up-down control
+// and takes only digits as typed, so any whole number the data exchange reads.
 constexpr StyleIntegerBox kIntegerBoxes[] = {
-    {5080, 5081, 0, 99, &S::m_nIconOffset},       // "Icon offset:"
-    {5082, 5083, 0, 99, &S::m_nSpacing},          // "Spacing:"
-    {5063, 0, 0, 0, &S::m_nBreakpoint},           // "Breakpoint:", no up-down control
-    {5067, 5068, 0, 9999, &S::m_nMaxHeight},      // "Max-height:"
-    {5058, 5059, 0, 99, &S::m_nPaddingLeft},      // main menu
-    {5062, 5064, 0, 99, &S::m_nPaddingRight},     //
-    {5070, 5071, 0, 99, &S::m_nArrowOffset},      //
-    {5060, 5061, 0, 99, &S::m_nPaddingTop},       //
-    {5065, 5066, 0, 99, &S::m_nPaddingBottom},    //
-    {5084, 5085, 0, 99, &S::m_nBorderRadius},     //
-    {5072, 5073, 0, 99, &S::m_nSubPaddingLeft},   // drop-down menu
-    {5074, 5075, 0, 99, &S::m_nSubPaddingRight},  //
-    {5076, 5077, 0, 99, &S::m_nSubPaddingTop},    //
-    {5078, 5079, 0, 99, &S::m_nSubPaddingBottom}, //
-    {5086, 5087, 0, 99, &S::m_nSubBorderRadius},  //
+    {5080, 5081, 0, 99, &S::m_nIconOffset, u"Icon offset", false},
+    {5082, 5083, 0, 99, &S::m_nSpacing, u"Spacing", false},
+    {5063, 0, 0, std::numeric_limits<int>::max(), &S::m_nBreakpoint, u"Breakpoint", true},
+    {5067, 5068, 0, 9999, &S::m_nMaxHeight, u"Max-height", true},
+    {5058, 5059, 0, 99, &S::m_nPaddingLeft, u"Padding left", false}, // main menu
+    {5062, 5064, 0, 99, &S::m_nPaddingRight, u"Padding right", false},
+    {5070, 5071, 0, 99, &S::m_nArrowOffset, u"Arrow offset", false},
+    {5060, 5061, 0, 99, &S::m_nPaddingTop, u"Padding top", false},
+    {5065, 5066, 0, 99, &S::m_nPaddingBottom, u"Padding bottom", false},
+    {5084, 5085, 0, 99, &S::m_nBorderRadius, u"Border radius", false},
+    {5072, 5073, 0, 99, &S::m_nSubPaddingLeft, u"Padding left", false}, // drop-down menu
+    {5074, 5075, 0, 99, &S::m_nSubPaddingRight, u"Padding right", false},
+    {5076, 5077, 0, 99, &S::m_nSubPaddingTop, u"Padding top", false},
+    {5078, 5079, 0, 99, &S::m_nSubPaddingBottom, u"Padding bottom", false},
+    {5086, 5087, 0, 99, &S::m_nSubBorderRadius, u"Border radius", false},
 };
 
 constexpr StyleIndexList kIndexLists[] = {
@@ -107,6 +111,23 @@ constexpr StyleColorPicker kColorPickers[] = {
 };
 
 } // namespace
+
+namespace {
+CString Decimal(long long value) {
+    const std::string text = std::to_string(value);
+    return CString(std::u16string(text.begin(), text.end()));
+}
+} // namespace
+
+CString IntegerBoxToolTip(const StyleIntegerBox& box) {
+    return CString(box.caption) + u" in pixels, " + Decimal(box.lower) + u" to " +
+           Decimal(box.upper);
+}
+
+CString FontSizeToolTip() {
+    return CString(u"Size in points, ") + Decimal(kFontSizes.front()) + u" to " +
+           Decimal(kFontSizes.back());
+}
 
 std::span<const StyleIntegerBox> StyleIntegerBoxes() {
     return kIntegerBoxes;

@@ -62,14 +62,24 @@ struct CStyleSettings {
 };
 
 // An edit box that holds an integer setting, with its up-down control (0 when
-// it has none) and the range of the up-down control's arrows.
+// it has none) and the range of the up-down control's arrows (for a box
+// without one, the values it takes as typed), its caption as the page shows
+// it, and whether it takes only digits as they are typed.
 struct StyleIntegerBox {
     int editId;
     int spinId;
     int lower;
     int upper;
     int CStyleSettings::*member;
+    const char16_t* caption;
+    bool digitsOnly;
 };
+
+// The box's tooltip: its caption, unit and range ("Padding left in pixels,
+// 0 to 99").
+CString IntegerBoxToolTip(const StyleIntegerBox& box);
+// The size list's tooltip, with the range its entries span.
+CString FontSizeToolTip();
 
 // A drop-down list whose selected position is the setting.
 struct StyleIndexList {

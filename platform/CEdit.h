@@ -10,4 +10,7 @@ public:
     void GetSel(int& start, int& end) const;
     BOOL SetReadOnly(BOOL readOnly = 1);
     void LimitText(int maximum);
+    // A hint shown in grey while the box is empty; it is never the box's text.
+    BOOL SetCueBanner(const CString& hint);
+    CString GetCueBanner() const;
 };

@@ -1,6 +1,8 @@
 // A report list view of a dialog: rows of columns, one row selected at most.
 // Deleting a row (DeleteItem, DeleteAllItems, or the dialog closing) sends
-// the parent LVN_DELETEITEM with the row's item data first.
+// the parent LVN_DELETEITEM with the row's item data first. A row the user
+// selects (or the selection the user clears) sends LVN_ITEMCHANGED with the
+// row now selected, -1 for none; the list's own operations send nothing.
 #pragma once
 
 #include "platform/CWnd.h"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -109,6 +111,52 @@ LRESULT NotifyParent(QWidget* control, NMHDR& header) {
         parent->OnNotify(static_cast<WPARAM>(hooked->controlId), reinterpret_cast<LPARAM>(&header),
                          &result);
     return result;
+}
+
+namespace {
+bool IsDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+} // namespace
+
+bool EditWidget::TakesDigitsOnly() const {
+    return (StyleOf(this) & ES_NUMBER) != 0;
+}
+
+void EditWidget::RefuseCharacter() {
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                       QStringLiteral("Only the digits 0 to 9 can be typed here."), this);
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    // Control characters (Backspace) and shortcuts (Ctrl+A, Ctrl+V) are keys,
+    // not characters typed.
+    const bool shortcut = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    if (TakesDigitsOnly() && !shortcut && !text.isEmpty() && text.at(0).isPrint() &&
+        !IsDigits(text)) {
+        event->accept();
+        RefuseCharacter();
+        return;
+    }
+    Hooked<QLineEdit>::keyPressEvent(event);
+}
+
+void EditWidget::inputMethodEvent(QInputMethodEvent* event) {
+    if (TakesDigitsOnly() && !IsDigits(event->commitString())) {
+        QString digits;
+        for (const QChar ch : event->commitString()) {
+            if (ch >= u'0' && ch <= u'9')
+                digits += ch;
+        }
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(digits, event->replacementStart(), event->replacementLength());
+        RefuseCharacter();
+        Hooked<QLineEdit>::inputMethodEvent(&filtered);
+        return;
+    }
+    Hooked<QLineEdit>::inputMethodEvent(event);
 }
 
 bool ButtonWidget::event(QEvent* event) {

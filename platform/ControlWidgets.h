@@ -35,6 +35,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A one-line edit box. With ES_NUMBER it takes only the digits 0 to 9 as they
+// are typed: any other character is refused with a beep and a note below the
+// box, as on the platform. Pasted text is not filtered; the data exchange
+// refuses it when the dialog ends.
+class EditWidget : public Hooked<QLineEdit> {
+public:
+    using Hooked<QLineEdit>::Hooked;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    bool TakesDigitsOnly() const;
+    void RefuseCharacter();
+};
+
 // A check box: Alt with its mnemonic focuses and toggles it at once.
 class CheckBoxWidget : public Hooked<QCheckBox> {
 public:

@@ -149,6 +149,19 @@ void CEdit::LimitText(int maximum) {
         edit->setMaxLength(maximum > 0 ? maximum : 32767);
 }
 
+BOOL CEdit::SetCueBanner(const CString& hint) {
+    auto* edit = As<QLineEdit>(this);
+    if (!edit)
+        return 0;
+    edit->setPlaceholderText(ToQString(hint));
+    return 1;
+}
+
+CString CEdit::GetCueBanner() const {
+    auto* edit = As<QLineEdit>(this);
+    return edit ? FromQString(edit->placeholderText()) : CString();
+}
+
 // ---- CComboBox ----
 
 int CComboBox::GetCount() const {

@@ -49,7 +49,7 @@ QWidget* MakeGroupBox(QWidget* parent, const QString& text) {
 }
 
 QWidget* MakeEdit(QWidget* parent, const QString& text, DWORD style) {
-    auto* edit = new Hooked<QLineEdit>(parent);
+    auto* edit = new EditWidget(parent);
     edit->plainFactory = FactoryOf<CEdit>();
     edit->setText(text);
     edit->setReadOnly((style & ES_READONLY) != 0);
@@ -130,6 +130,15 @@ QWidget* MakeListView(QWidget* parent, DWORD style) {
                                                    : QAbstractItemView::ExtendedSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     NotifyDoubleClicks(view);
+    // The user selected another row, or none: the parent hears it, with the
+    // row now selected. The list's own operations change the selection quietly.
+    QObject::connect(view, &QTreeWidget::itemSelectionChanged, view, [view] {
+        NMLISTVIEW header;
+        header.hdr.code = LVN_ITEMCHANGED;
+        const QList<QTreeWidgetItem*> selected = view->selectedItems();
+        header.iItem = selected.isEmpty() ? -1 : view->indexOfTopLevelItem(selected.front());
+        NotifyParent(view, header.hdr);
+    });
     return view;
 }
 

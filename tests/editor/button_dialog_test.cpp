@@ -6,7 +6,9 @@
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
+#include <QApplication>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -34,9 +36,11 @@ std::string Column(CDialog& dialog, int column) {
     return texts;
 }
 
+// Clicks the row, as a user selects it.
 void SelectRow(CDialog& dialog, int row) {
     auto* view = static_cast<QTreeWidget*>(Control(dialog, kItems));
-    view->setCurrentItem(view->topLevelItem(row));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualItemRect(view->topLevelItem(row)).center());
 }
 
 int SelectedRow(CDialog& dialog) {
@@ -133,33 +137,74 @@ TEST_F(ButtonDialogTest, EditingAnItemKeepsItsActiveFlagAndADoubleClickEditsToo)
     EXPECT_EQ(edited.m_bActive, 1);
 }
 
+// Which of Edit, Remove, Move Up and Move Down can be pressed, as "ERUD"
+// with "-" for a disabled one.
+std::string Offered(CDialog& dialog) {
+    std::string offered;
+    for (const auto& [id, letter] : {std::pair{kEdit, 'E'}, std::pair{kRemove, 'R'},
+                                     std::pair{kUp, 'U'}, std::pair{kDown, 'D'}})
+        offered += Control(dialog, id)->isEnabled() ? letter : '-';
+    return offered;
+}
+
 TEST_F(ButtonDialogTest, MovesRemovalsAndTheirSelection) {
+    struct Step {
+        int select; // the row clicked first; -1 keeps the selection
+        int button;
+        const char* order;
+        int selectedAfter;
+        const char* offered; // Offered() afterwards
+    };
+    const Step steps[] = {
+        {1, kUp, "---,History,Team", 0, "ER-D"}, // the divider moves like any item
+        {-1, kDown, "History,---,Team", 1, "ERUD"},
+        {-1, kDown, "History,Team,---", 2, "ERU-"}, // the last row goes no lower
+        {-1, kRemove, "History,Team", 1, "ERU-"},   // the new last row takes the selection
+        {0, kRemove, "Team", 0, "ER--"},            // the next row takes the removed one's place
+        {-1, kRemove, "", -1, "----"},
+    };
+    Run({[&](CDialog& shown) {
+        EXPECT_EQ(Offered(shown), "----") << "nothing is selected when the dialog opens";
+        for (const Step& step : steps) {
+            if (step.select >= 0)
+                SelectRow(shown, step.select);
+            Click(shown, step.button);
+            EXPECT_EQ(Column(shown, 0), step.order) << step.order;
+            EXPECT_EQ(SelectedRow(shown), step.selectedAfter) << step.order;
+            EXPECT_EQ(Offered(shown), step.offered) << step.order;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kItems))
+            << "Remove, disabled once the list is empty, hands the keys to the list";
+        Click(shown, IDCANCEL);
+    }});
+
+    // Alt+R twice removes two items; the moves keep the selection with the keys too.
     Run({[](CDialog& shown) {
-        SelectRow(shown, 1); // the divider moves like any item
-        Click(shown, kUp);
+        SelectRow(shown, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(Column(shown, 0), "---,History,Team");
-        EXPECT_EQ(SelectedRow(shown), 0);
-        Click(shown, kUp);
-        EXPECT_EQ(Column(shown, 0), "---,History,Team");
-        Click(shown, kDown);
-        Click(shown, kDown);
-        EXPECT_EQ(Column(shown, 0), "History,Team,---");
-        EXPECT_EQ(SelectedRow(shown), 2);
-        EXPECT_EQ(List(shown).GetItemState(2, LVIS_FOCUSED), LVIS_FOCUSED);
-        Click(shown, kDown);
-        EXPECT_EQ(Column(shown, 0), "History,Team,---");
-        Click(shown, kRemove);
-        EXPECT_EQ(Column(shown, 0), "History,Team");
-        EXPECT_EQ(SelectedRow(shown), -1);
-        Click(shown, kRemove);
-        Click(shown, kDown);
-        EXPECT_EQ(Column(shown, 0), "History,Team");
+        EXPECT_EQ(List(shown).GetItemState(1, LVIS_FOCUSED), LVIS_FOCUSED);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(Column(shown, 0), "---");
+        SavePicture(shown, "button-dialog-after-removals");
         Click(shown, IDOK);
     }});
-    ASSERT_EQ(m_dialog.m_aItems.GetSize(), 2);
-    EXPECT_EQ(m_dialog.m_aItems[0].m_strText, CString(u"History"));
-    EXPECT_EQ(m_dialog.m_aItems[0].m_bActive, 1);
-    EXPECT_EQ(m_dialog.m_aItems[1].m_strText, CString(u"Team"));
+    ASSERT_EQ(m_dialog.m_aItems.GetSize(), 1);
+    EXPECT_EQ(m_dialog.m_aItems[0].m_strText, CString(u"---"));
+}
+
+TEST_F(ButtonDialogTest, EditKeepsTheRowSelectedAndRemoveAllOffersNothing) {
+    Run({[](CDialog& shown) {
+             SelectRow(shown, 2);
+             Click(shown, kEdit);
+             EXPECT_EQ(SelectedRow(shown), 2);
+             EXPECT_EQ(Offered(shown), "ERU-");
+             Click(shown, kRemoveAll);
+             EXPECT_EQ(Offered(shown), "----");
+             Click(shown, IDCANCEL);
+         },
+         [](CDialog& link) { Click(link, IDOK); }});
 }
 
 TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {

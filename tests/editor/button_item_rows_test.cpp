@@ -70,7 +70,8 @@ TEST(ButtonItemRows, MoveTheSelectedRowAndKeepItSelected) {
         {1, Op::Down, true, "A,C,---", 2},
         {2, Op::Down, false, "A,---,C", 2}, // the last row stays
         {-1, Op::Down, false, "A,---,C", -1},
-        {1, Op::Remove, true, "A,C", -1},
+        {1, Op::Remove, true, "A,C", 1},   // the next row takes its place and the selection
+        {2, Op::Remove, true, "A,---", 1}, // the last: the new last row is selected
         {-1, Op::Remove, false, "A,---,C", -1},
         {1, Op::RemoveAll, true, "", -1},
     };

@@ -84,6 +84,7 @@ TEST_F(GeneralPageButtonsTest, EditKeepsTheButtonsLinkAndTargetAndLeavesNoLineSe
                 ClickOnPage(sheet, kEdit); // the first line is selected when the page opens
                 EXPECT_EQ(LineText(sheet, 0), u"WHO WE ARE");
                 EXPECT_EQ(Lines(sheet).GetCurSel(), -1);
+                EXPECT_FALSE(GeneralPage(sheet).GetDlgItem(kEdit)->IsWindowEnabled());
                 ClickOnPage(sheet, kEdit); // no line selected: nothing opens
                 QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
             },

@@ -3,6 +3,7 @@
 #include "editor/CMenuItemDialog.h"
 #include "editor/CSelectPageDialog.h"
 #include "platform/CComboBox.h"
+#include "platform/CEdit.h"
 #include "platform/CFileDialog.h"
 #include "platform/DialogUnits.h"
 #include "tests/editor/DialogTestSupport.h"
@@ -50,6 +51,13 @@ CString Text(CDialog& dialog, int id) {
     return dialog.GetDlgItem(id)->GetWindowText();
 }
 
+// The page field without a page: empty, the hint in grey in its place.
+void ExpectNoPageChosen(CDialog& dialog) {
+    EXPECT_EQ(Text(dialog, kPage), CString());
+    EXPECT_EQ(static_cast<CEdit*>(dialog.GetDlgItem(kPage))->GetCueBanner(),
+              CString(kNoPageChosen));
+}
+
 CComboBox& Combo(CDialog& dialog, int id) {
     return *static_cast<CComboBox*>(dialog.GetDlgItem(id));
 }
@@ -83,7 +91,7 @@ TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
         EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
         EXPECT_EQ(Combo(shown, kKind).GetCount(), 5);
         EXPECT_EQ(Text(shown, kUrlLabel), CString(u"&Page:"));
-        EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+        ExpectNoPageChosen(shown);
         EXPECT_TRUE(Shown(shown, kPage) && Shown(shown, kSelect));
         EXPECT_FALSE(Shown(shown, kUrl) || Shown(shown, kFile) || Shown(shown, kSpecial));
         // The current page's bookmarks, sorted after the empty entry.
@@ -103,6 +111,39 @@ TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
     EXPECT_EQ(dialog.m_strText, CString(u"Contact us"));
     EXPECT_EQ(dialog.m_strURL, CString(u""));
     EXPECT_EQ(dialog.m_strTarget, CString(u"")); // an empty target stays empty
+}
+
+TEST_F(MenuItemDialogTest, ThePageFieldShowsThePagesOwnNameAndTakesNoTyping) {
+    CMenuItemDialog found;
+    Run(found, u"./products/lamps.html", u"", [](CDialog& shown) {
+        // The page's own name, not the file's, by which it was found.
+        EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
+        Type(shown, kPage, QStringLiteral("chairs"));
+        EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
+        SavePicture(shown, "link-dialog-page-found");
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(found.m_strURL, CString(u"./products/lamps.html"));
+
+    // Without a page the hint is no text: nothing to copy, nothing that
+    // another kind could take over as its link.
+    CMenuItemDialog none;
+    Run(none, u"", u"", [](CDialog& shown) {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QWidget* field = Control(shown, kPage);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+        Type(shown, kPage, QStringLiteral("Lamps"));
+        ExpectNoPageChosen(shown);
+        Choose(shown, kKind, 0);
+        EXPECT_EQ(Text(shown, kUrl), CString(u"http://"));
+        Choose(shown, kKind, 1);
+        ExpectNoPageChosen(shown);
+        Click(shown, IDOK);
+    });
+    EXPECT_EQ(none.m_strURL, CString(u""));
 }
 
 TEST_F(MenuItemDialogTest, AnIconTheTableDoesNotHoldIsKeptUnlessTheUserChoosesAnother) {
@@ -594,9 +635,9 @@ TEST_F(MenuItemDialogTest, ASiteOfStrayBracketsOpensWithoutAPageAndWithAnEmptyCh
     CMenuItemDialog dialog;
     const INT_PTR result = Run(dialog, u"", u"",
                                [](CDialog& shown) {
-                                   EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+                                   ExpectNoPageChosen(shown);
                                    Click(shown, kSelect);
-                                   EXPECT_EQ(Text(shown, kPage), CString(kNoPageChosen));
+                                   ExpectNoPageChosen(shown);
                                    Click(shown, IDCANCEL);
                                },
                                {[](CDialog& pages) {

@@ -61,8 +61,10 @@ TEST_F(LinkModelTest, RecognisesEachStoredFormWhenTheDialogOpens) {
         {u"file:c.txt", LinkKind::File, u"Filename:", u"", "(none)", u""},
         {u"smartlink://next", LinkKind::SpecialPage, u"Type:", u"", "(none)", u""},
         {u"./page.html#top", LinkKind::Page, u"&Page:", u"page", "top", u""},
-        {u"./products/lamps.html", LinkKind::Page, u"&Page:", u"lamps", "(none)", u""},
-        {u"./products/lamps.html#PRICES", LinkKind::Page, u"&Page:", u"lamps", "prices", u""},
+        // The field shows the page's own name, whatever the case of its file.
+        {u"./products/lamps.html", LinkKind::Page, u"&Page:", u"Lamps", "(none)", u""},
+        {u"./products/lamps.html#PRICES", LinkKind::Page, u"&Page:", u"Lamps", "prices", u""},
+        {u"./CHAIRS.html", LinkKind::Page, u"&Page:", u"Chairs", "(none)", u""},
         {u"./Chairs", LinkKind::Page, u"&Page:", u"Chairs", "(none)", u""},
         {u"#contact", LinkKind::Page, u"&Page:", kNoPageChosen, "Contact", u""},
         // A page that is gone, a bookmark not on the page, and an unknown

@@ -21,10 +21,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 constexpr int kList = 5026;
+constexpr int kEdit = 5028;
 constexpr int kRemove = 5029;
 constexpr int kCopy = 606;
 constexpr int kPaste = 1182;
@@ -39,14 +41,24 @@ struct Page {
         return qobject_cast<QPushButton*>(page.GetDlgItem(id)->Widget());
     }
     void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
+    // Clicks the line; -1 Ctrl+clicks the selected line, which leaves none selected.
     void Select(int line) {
         auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(kList)->Widget());
-        if (line < 0) {
-            List().SetCurSel(-1);
+        const int clicked = line < 0 ? List().GetCurSel() : line;
+        if (clicked < 0)
             return;
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(line)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                          line < 0 ? Qt::ControlModifier : Qt::KeyboardModifiers(),
+                          list->visualItemRect(list->item(clicked)).center());
+    }
+    // Which of Edit, Remove, Move Up and Move Down can be pressed, as "ERUD"
+    // with "-" for a disabled one.
+    std::string Offered() {
+        std::string offered;
+        for (const auto& [id, letter] : {std::pair{kEdit, 'E'}, std::pair{kRemove, 'R'},
+                                         std::pair{kMoveUp, 'U'}, std::pair{kMoveDown, 'D'}})
+            offered += Button(id)->isEnabled() ? letter : '-';
+        return offered;
     }
     std::vector<std::u16string> Lines() {
         std::vector<std::u16string> lines;
@@ -117,22 +129,25 @@ TEST_F(PropertiesSheetTest, RemoveAndMovesFollowTheSelectionRules) {
         int button;
         std::vector<std::u16string> lines;
         int selectedAfter;
+        const char* offered; // Offered() afterwards
     };
     const std::vector<std::u16string> d = kDefaultCaptions;
     const std::vector<Step> steps = {
-        {0, kMoveUp, d, 0},   // the first line goes no higher
-        {4, kMoveDown, d, 4}, // the last no lower
-        {-1, kMoveDown, d, -1},
-        {-1, kRemove, d, -1},
-        {1, kMoveUp, {d[1], d[0], d[2], d[3], d[4]}, 0},
-        {-2, kMoveDown, {d[0], d[1], d[2], d[3], d[4]}, 1},
-        {-2, kMoveDown, {d[0], d[2], d[1], d[3], d[4]}, 2},
-        {-2, kRemove, {d[0], d[2], d[3], d[4]}, -1},
-        {-2, kMoveUp, {d[0], d[2], d[3], d[4]}, -1}, // nothing selected after Remove
-        {3, kRemove, {d[0], d[2], d[3]}, -1},
+        {0, kMoveUp, d, 0, "ER-D"},   // the first line goes no higher
+        {4, kMoveDown, d, 4, "ERU-"}, // the last no lower
+        {-1, kMoveDown, d, -1, "----"},
+        {-1, kRemove, d, -1, "----"},
+        {1, kMoveUp, {d[1], d[0], d[2], d[3], d[4]}, 0, "ER-D"},
+        {-2, kMoveDown, {d[0], d[1], d[2], d[3], d[4]}, 1, "ERUD"},
+        {-2, kMoveDown, {d[0], d[2], d[1], d[3], d[4]}, 2, "ERUD"},
+        // The line that takes the removed one's place is selected.
+        {-2, kRemove, {d[0], d[2], d[3], d[4]}, 2, "ERUD"},
+        {-2, kMoveUp, {d[0], d[3], d[2], d[4]}, 1, "ERUD"},
+        {3, kRemove, {d[0], d[3], d[2]}, 2, "ERU-"}, // the last: the new last line
     };
     CCorvidaExtension bar;
     RunProperties(bar, [&](Page& page) {
+        EXPECT_EQ(page.Offered(), "ER-D") << "the first line is selected when the page opens";
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             if (step.select != -2)
@@ -140,12 +155,25 @@ TEST_F(PropertiesSheetTest, RemoveAndMovesFollowTheSelectionRules) {
             page.Click(step.button);
             EXPECT_EQ(page.Lines(), step.lines) << "step " << i;
             EXPECT_EQ(page.List().GetCurSel(), step.selectedAfter) << "step " << i;
+            EXPECT_EQ(page.Offered(), step.offered) << "step " << i;
         }
+        SaveScreenshot(*page.sheet.Widget(), "properties-general-last-selected");
         page.Ok();
     });
-    EXPECT_EQ(Captions(bar.m_aButtons), (std::vector<std::u16string>{d[0], d[2], d[3]}));
+    EXPECT_EQ(Captions(bar.m_aButtons), (std::vector<std::u16string>{d[0], d[3], d[2]}));
     EXPECT_EQ(bar.m_aButtons[0].m_aItems.GetSize(), 6) << "buttons keep their items when moved";
     EXPECT_EQ(bar.m_aButtons[0].m_bActive, 1);
+}
+
+TEST_F(PropertiesSheetTest, AButtonThatCanActNoMoreHandsTheKeysToTheList) {
+    CCorvidaExtension bar;
+    RunProperties(bar, [](Page& page) {
+        page.Select(1);
+        page.Click(kMoveUp); // the mouse leaves the focus on Move Up, now disabled
+        EXPECT_FALSE(page.Button(kMoveUp)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), page.page.GetDlgItem(kList)->Widget());
+        page.Cancel();
+    });
 }
 
 TEST_F(PropertiesSheetTest, CancelAfterRemoveMovesOrPasteLeavesTheBarAsItWas) {
@@ -192,7 +220,8 @@ TEST_F(PropertiesSheetTest, CopyThenPasteGivesTheSameButtonsAllInactive) {
         EXPECT_TRUE(page.Button(kPaste)->isEnabled());
         page.Click(kPaste);
         EXPECT_EQ(page.Lines(), kDefaultCaptions);
-        EXPECT_EQ(page.List().GetCurSel(), -1);
+        EXPECT_EQ(page.List().GetCurSel(), 0) << "the first pasted button is selected";
+        EXPECT_EQ(page.Offered(), "ER-D");
         page.Ok();
     });
     CCorvidaExtension fresh;
@@ -255,10 +284,13 @@ TEST_F(PropertiesSheetTest, TheKeyboardReachesEveryButtonOfThePage) {
         EXPECT_EQ(page.Lines()[0], u"ABOUT");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
         EXPECT_EQ(page.Lines()[0], u"SERVICES");
+        // The line that took ABOUT's place is selected: Alt+R removes it too.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        EXPECT_EQ(page.Lines()[0], u"PROJECTS");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(page.sheet.IsEnded());
     });
-    EXPECT_EQ(bar.m_aButtons.GetSize(), 4);
+    EXPECT_EQ(bar.m_aButtons.GetSize(), 3);
 }
 
 TEST_F(PropertiesSheetTest, TheStylePagesChoicesReachTheBarOnlyThroughOk) {

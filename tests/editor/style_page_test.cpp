@@ -15,11 +15,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -61,6 +64,43 @@ void TypeInto(CStylePage& page, int id, const char* text) {
     QTest::keyClicks(edit, text);
 }
 
+// Replaces the box's text by pasting `text` with Ctrl+V.
+void PasteInto(CStylePage& page, int id, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    QWidget* edit = WidgetOf(page, id);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The tooltip a pointer resting on the control shows.
+std::u16string ToolTipOf(QWidget* control) {
+    const QPoint at = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    const std::u16string text = QToolTip::text().toStdU16String();
+    QToolTip::hideText();
+    return text;
+}
+
+// Picks `colour` in the picker `id` as a user does: a click opens the popup,
+// the pointer goes to the colour's cell and clicks it.
+void PickColour(CStylePage& page, int id, COLORREF colour) {
+    QTest::mouseClick(WidgetOf(page, id), Qt::LeftButton);
+    CColorPopup* popup = static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup();
+    ASSERT_NE(popup, nullptr) << id;
+    const int cell = FindNamedColor(colour);
+    ASSERT_GE(cell, 0);
+    const RECT rect = popup->GetGeometry().CellRect(cell);
+    const QPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    QWidget* window = popup->Widget();
+    QMouseEvent move(QEvent::MouseMove, centre, window->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup(), nullptr);
+}
+
 constexpr int kPaddingLeft = 5058;
 constexpr int kSpacing = 5082;
 constexpr int kDropShadow = 161;
@@ -94,11 +134,103 @@ TEST(StylePage, TypedIntegersAreStoredBeyondTheSpinRange) {
     PageRun run;
     run.Run([](CStylePage& page) {
         TypeInto(page, kPaddingLeft, "150");
-        TypeInto(page, 5063, "-20"); // "Breakpoint:" has no spin and takes any integer
+        PasteInto(page, 5063, "-20"); // "Breakpoint:" has no spin and takes any integer
     });
     ASSERT_TRUE(run.exchanged);
     EXPECT_EQ(run.page->m_nPaddingLeft, 150);
     EXPECT_EQ(run.page->m_nBreakpoint, -20);
+}
+
+// "Breakpoint:" and "Max-height:" take only digits as they are typed; the
+// other boxes, and pasted text, take any characters until OK reads them.
+TEST(StylePage, TheBreakpointAndMaxHeightTakeOnlyDigitsAsTyped) {
+    struct Case {
+        int id;
+        const char* typed;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {5063, "-7.5e2px", u"752"},
+        {5067, "1 200", u"1200"},
+        {5067, "3\u0663", u"3"}, // an Arabic-Indic three is no digit here
+        {kSpacing, "-3", u"-3"},
+    };
+    for (const Case& c : cases) {
+        PageRun run;
+        run.Run([&](CStylePage& page) {
+            QWidget* edit = WidgetOf(page, c.id);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : QString::fromUtf8(c.typed)) {
+                // The test library types only Latin-1; another character
+                // comes as the keyboard sends it, as text of an unnamed key.
+                if (ch.unicode() < 0x80)
+                    QTest::keyClick(edit, static_cast<char>(ch.unicode()));
+                else
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch),
+                                        Qt::NoModifier);
+            }
+            EXPECT_EQ(TextOf(page, c.id), c.shown) << c.typed;
+            // Editing keys and shortcuts still work in a digits-only box.
+            QTest::keyClick(WidgetOf(page, c.id), Qt::Key_Backspace);
+            QTest::keyClick(WidgetOf(page, c.id), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(WidgetOf(page, c.id), "64");
+            EXPECT_EQ(TextOf(page, c.id), u"64") << c.typed;
+        });
+    }
+}
+
+TEST(StylePage, EveryNumberBoxTellsItsUnitAndRange) {
+    struct Case {
+        int id;
+        const char16_t* tip;
+    };
+    const Case cases[] = {
+        {IDC_STYLE_SIZE, u"Size in points, 6 to 96"},
+        {5080, u"Icon offset in pixels, 0 to 99"},
+        {5081, u"Icon offset in pixels, 0 to 99"}, // the box's arrows
+        {5082, u"Spacing in pixels, 0 to 99"},
+        {5063, u"Breakpoint in pixels, 0 to 2147483647"},
+        {5067, u"Max-height in pixels, 0 to 9999"},
+        {5068, u"Max-height in pixels, 0 to 9999"},
+        {5058, u"Padding left in pixels, 0 to 99"},
+        {5062, u"Padding right in pixels, 0 to 99"},
+        {5070, u"Arrow offset in pixels, 0 to 99"},
+        {5060, u"Padding top in pixels, 0 to 99"},
+        {5065, u"Padding bottom in pixels, 0 to 99"},
+        {5084, u"Border radius in pixels, 0 to 99"},
+        {5072, u"Padding left in pixels, 0 to 99"},
+        {5074, u"Padding right in pixels, 0 to 99"},
+        {5076, u"Padding top in pixels, 0 to 99"},
+        {5078, u"Padding bottom in pixels, 0 to 99"},
+        {5086, u"Border radius in pixels, 0 to 99"},
+        {5087, u"Border radius in pixels, 0 to 99"},
+    };
+    PageRun run;
+    run.Run([&](CStylePage& page) {
+        for (const Case& c : cases)
+            EXPECT_EQ(ToolTipOf(WidgetOf(page, c.id)), c.tip) << c.id;
+    });
+}
+
+TEST(StylePage, EachColourPickerTellsItsColourAndFollowsIt) {
+    PageRun run;
+    run.bar.m_crText = 0x00CA8B42; // #428BCA, no named colour
+    run.bar.m_crSubBackground = 0x00FFFFFF;
+    run.bar.m_crBackground = kTransparentColor;
+    run.Run([](CStylePage& page) {
+        struct Case {
+            int id;
+            const char16_t* tip;
+        };
+        for (const Case c : {Case{149, u"#428BCA"}, Case{155, u"White (#FFFFFF)"},
+                             Case{153, u"transparent"}, Case{161, u"Black (#000000)"}})
+            EXPECT_EQ(ToolTipOf(WidgetOf(page, c.id)), c.tip) << c.id;
+        PickColour(page, 149, 0x00FF00FF);
+        EXPECT_EQ(ToolTipOf(WidgetOf(page, 149)), u"Magenta (#FF00FF)");
+        PickColour(page, 149, 0x00FE00FE);
+        EXPECT_EQ(ToolTipOf(WidgetOf(page, 149)), u"Fuchsia (#FE00FE)");
+    });
 }
 
 TEST(StylePage, TheSpinsStopAtTheEndsOfTheirRanges) {
@@ -129,6 +261,7 @@ TEST(StylePage, TextThatIsNoIntegerIsRefusedNamingItsBox) {
         const char* typed;
         const char16_t* message;
     };
+    // The digits-only boxes refuse what is pasted into them at OK.
     const Case cases[] = {
         {kSpacing, "abc", u"Spacing: please enter a whole number."},
         {5063, "4.5", u"Breakpoint: please enter a whole number."},
@@ -142,7 +275,7 @@ TEST(StylePage, TextThatIsNoIntegerIsRefusedNamingItsBox) {
         });
         PageRun run;
         run.bar.m_nSpacing = 7;
-        run.Run([&](CStylePage& page) { TypeInto(page, c.id, c.typed); });
+        run.Run([&](CStylePage& page) { PasteInto(page, c.id, c.typed); });
         EXPECT_FALSE(run.exchanged) << c.typed;
         EXPECT_EQ(message, CString(c.message));
         EXPECT_EQ(run.page->m_nSpacing, 7);
@@ -278,24 +411,6 @@ TEST(StylePage, EveryLabelledControlIsNamedByItsLabel) {
         }
         EXPECT_EQ(named, 38) << "every label of the page names its control";
     });
-}
-
-// Picks `colour` in the picker `id` as a user does: a click opens the popup,
-// the pointer goes to the colour's cell and clicks it.
-void PickColour(CStylePage& page, int id, COLORREF colour) {
-    QTest::mouseClick(WidgetOf(page, id), Qt::LeftButton);
-    CColorPopup* popup = static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup();
-    ASSERT_NE(popup, nullptr) << id;
-    const int cell = FindNamedColor(colour);
-    ASSERT_GE(cell, 0);
-    const RECT rect = popup->GetGeometry().CellRect(cell);
-    const QPoint centre((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    QWidget* window = popup->Widget();
-    QMouseEvent move(QEvent::MouseMove, centre, window->mapToGlobal(centre), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &move);
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-    EXPECT_EQ(static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup(), nullptr);
 }
 
 struct ContrastShown {
