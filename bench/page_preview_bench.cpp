@@ -1,17 +1,18 @@
 // The design window's browser pane: from a change of the bar to the pane's
 // picture showing it (the page built in memory, loaded by the engine and
-// painted), and the window opening with the pane shown until its page shows.
-// Software rendering, off-screen, as the tests run it.
+// painted), and the window opening with the pane shown until its picture
+// shows the bar. Software rendering, off-screen, as the tests run it. It
+// waits in an event loop as the application does (tests/EventLoopWait.h).
 #include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PagePreview.h"
 #include "platform/GuiApplication.h"
+#include "tests/EventLoopWait.h"
 
 #include <QApplication>
 #include <QSettings>
-#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,10 @@ QRgb PixelAtTheSecondButton(PagePreview& pane) {
     return page.isNull() || page.height() < 20 ? 0 : page.pixel(95, 17);
 }
 
+QRgb ColourOf(COLORREF colour) {
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
 std::vector<std::uint8_t> BarWithBackground(COLORREF colour) {
     auto bar = Module().CreateObject();
     bar->m_crBackground = colour;
@@ -48,7 +53,7 @@ void BM_ChangeToPaneRepaint(benchmark::State& state) {
     DesignWindow window(document);
     window.show();
     PagePreview& pane = window.Preview();
-    if (!QTest::qWaitFor([&] { return pane.IsCurrent(); }, 30000)) {
+    if (!RunEventsUntil([&] { return pane.IsCurrent(); }, 30000)) {
         state.SkipWithError(pane.Problem().isEmpty() ? "the page never showed"
                                                      : pane.Problem().toUtf8().constData());
         return;
@@ -56,13 +61,13 @@ void BM_ChangeToPaneRepaint(benchmark::State& state) {
     const BarSnapshot start = document.Snapshot();
     const std::vector<std::uint8_t> colours[] = {BarWithBackground(RGB(0xC0, 0x20, 0x20)),
                                                  BarWithBackground(RGB(0x20, 0xA0, 0x20))};
-    const QRgb expected[] = {qRgb(0xC0, 0x20, 0x20), qRgb(0x20, 0xA0, 0x20)};
+    const QRgb expected[] = {ColourOf(RGB(0xC0, 0x20, 0x20)), ColourOf(RGB(0x20, 0xA0, 0x20))};
     int turn = 0;
     for (auto _ : state) {
         const int which = turn++ & 1;
         document.Restore({colours[which], start.width, start.requestedHeight});
-        if (!QTest::qWaitFor([&] { return PixelAtTheSecondButton(pane) == expected[which]; },
-                             30000)) {
+        if (!RunEventsUntil([&] { return PixelAtTheSecondButton(pane) == expected[which]; },
+                            30000)) {
             state.SkipWithError("the pane never showed the new colour");
             return;
         }
@@ -81,11 +86,12 @@ void BM_WindowOpensWithThePane(benchmark::State& state) {
         BarDocument document(Module(), {});
         DesignWindow window(document);
         window.show();
-        if (!QTest::qWaitFor([&] { return window.Preview().IsCurrent(); }, 30000)) {
+        const QRgb background = ColourOf(document.Bar().m_crBackground);
+        if (!RunEventsUntil([&] { return PixelAtTheSecondButton(window.Preview()) == background; },
+                            30000)) {
             state.SkipWithError("the page never showed");
             return;
         }
-        QApplication::processEvents();
     }
 }
 BENCHMARK(BM_WindowOpensWithThePane)

@@ -2,6 +2,7 @@
 // the real module loaded: the page view, the breakpoint selector, the bar's
 // property sheet, undo and redo, the bar file, publishing and the manual.
 #include "CliRun.h"
+#include "DesignWindowFixture.h"
 #include "ModalSteps.h"
 #include "PublishedCss.h"
 #include "ScratchFolder.h"
@@ -42,11 +43,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-const LoadedModule& Module() {
-    static const LoadedModule module(LUMIVEX_MODULE_PATH);
-    return module;
-}
-
 // Catches what the window hands to the desktop to open (the published page,
 // the manual), so no browser or reader starts.
 class OpenedUrls : public QObject {
@@ -66,53 +62,9 @@ std::vector<std::uint8_t> FileBytes(const fs::path& file) {
     return {bytes.begin(), bytes.end()};
 }
 
-void SavePicture(QWidget& widget, const std::string& name) {
-    const fs::path folder = TestOutputFolder("design");
-    widget.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
-}
-
-class DesignWindowTest : public ScratchFolderTest {
+class DesignWindowTest : public DesignWindowFixture {
 protected:
-    DesignWindowTest() : ScratchFolderTest("design") {}
-
-    void SetUp() override {
-        ScratchFolderTest::SetUp();
-        CSettingsSandbox::ConfigHome();
-        CSettingsSandbox::Wipe();
-        EnsureGuiApplication();
-    }
-    void TearDown() override {
-        m_window.reset();
-        m_document.reset();
-        ScratchFolderTest::TearDown();
-    }
-
-    // Opens the window as `lumivex edit` does, with a new bar unless `bar`
-    // names a file to open.
-    void OpenWindow(DesignSetup setup = {}, const fs::path& bar = {}) {
-        m_window.reset();
-        m_document = std::make_unique<BarDocument>(Module(), std::move(setup));
-        if (!bar.empty())
-            m_document->Open(bar);
-        m_window = std::make_unique<DesignWindow>(*m_document);
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    BarDocument& Document() { return *m_document; }
-    DesignWindow& Window() { return *m_window; }
-    PageView& View() { return m_window->View(); }
-
-    // A key press as the user makes it, once the window has become active
-    // again after any dialog that closed before.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (!QApplication::activeModalWidget()) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        }
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &View();
-        QTest::keyClick(target, key, modifiers);
-    }
+    DesignWindowTest() : DesignWindowFixture("design") {}
 
     // Properties, where Alt+R removes the selected button (ABOUT in a new
     // bar) and Enter is OK: a change the file keeps.
@@ -191,9 +143,6 @@ protected:
         }
         return true;
     }
-
-    std::unique_ptr<BarDocument> m_document;
-    std::unique_ptr<DesignWindow> m_window;
 };
 
 TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {

@@ -4,17 +4,15 @@
 // A build without the engine (as the sanitizer build is: the engine is not
 // built for them) has no pane to test.
 #if LUMIVEX_WEBENGINE
+#include "DesignWindowFixture.h"
 #include "ModalSteps.h"
-#include "ScratchFolder.h"
 #include "host/BarFile.h"
 #include "host/BarJson.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
-#include "platform/GuiApplication.h"
-#include "tests/SettingsSandbox.h"
-#include "tests/TestOutput.h"
+#include "tests/EventLoopWait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,11 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-const LoadedModule& Module() {
-    static const LoadedModule module(LUMIVEX_MODULE_PATH);
-    return module;
-}
-
 // How long the engine may take to show a page on a loaded machine before a
 // test gives up; the pane's speed is measured in bench/, not here.
 constexpr int kPagePatience = 20000;
@@ -50,57 +43,31 @@ QColor ColourOf(std::uint32_t value) {
             static_cast<int>((value >> 16) & 0xFF)};
 }
 
-class PagePreviewTest : public ScratchFolderTest {
+class PagePreviewTest : public DesignWindowFixture {
 protected:
-    PagePreviewTest() : ScratchFolderTest("preview") {}
+    PagePreviewTest() : DesignWindowFixture("preview") {}
 
-    void SetUp() override {
-        ScratchFolderTest::SetUp();
-        CSettingsSandbox::ConfigHome();
-        CSettingsSandbox::Wipe();
-        EnsureGuiApplication();
-    }
-    void TearDown() override {
-        m_window.reset();
-        m_document.reset();
-        ScratchFolderTest::TearDown();
-    }
-
-    void OpenWindow(DesignSetup setup = {}) {
-        m_window.reset();
-        m_document = std::make_unique<BarDocument>(Module(), std::move(setup));
-        m_window = std::make_unique<DesignWindow>(*m_document);
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        // F12 shows the pane, which the window remembers.
+    // Opens the window; F12 shows the pane, which the window remembers.
+    void OpenWindowWithThePane(DesignSetup setup = {}) {
+        OpenWindow(std::move(setup));
         if (!Pane().isVisible())
             Key(Qt::Key_F12);
         ASSERT_TRUE(Pane().isVisible());
     }
 
-    // A new window on the same document, as it opens by itself.
-    void ReopenWindow() {
-        m_window.reset();
-        m_window = std::make_unique<DesignWindow>(*m_document);
-        m_window->show();
-        QApplication::setActiveWindow(m_window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    PagePreview& Pane() { return m_window->Preview(); }
+    PagePreview& Pane() { return Window().Preview(); }
 
     // Waits until the pane shows the page of the latest change.
     bool WaitForPage() {
         if (!Pane().Problem().isEmpty())
             return false;
-        return QTest::qWaitFor([this] { return Pane().IsCurrent(); }, kPagePatience);
+        return RunEventsUntil([this] { return Pane().IsCurrent(); }, kPagePatience);
     }
 
     // Waits until the engine's picture at `point` of the page has `colour`.
     ::testing::AssertionResult WaitForColour(QPoint point, const QColor& colour) {
         QColor seen;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = RunEventsUntil(
             [&] {
                 const QImage page = Pane().PageImage();
                 if (page.isNull() || !page.rect().contains(point))
@@ -117,9 +84,7 @@ protected:
     }
 
     // The bar's colours as its settings hold them.
-    BarJson Json() { return BarBytesToJson(m_document->PageBytes()); }
-
-    // Runs JavaScript in the page and returns its result as text.
+    BarJson Json() { return BarBytesToJson(Document().PageBytes()); }
 
     // Runs JavaScript in the page and returns its result, which must be a string.
     QString Evaluate(const QString& script) {
@@ -132,7 +97,7 @@ protected:
             result = value.toString();
             done = true;
         });
-        if (!QTest::qWaitFor([&] { return done; }, kPagePatience))
+        if (!RunEventsUntil([&] { return done; }, kPagePatience))
             return QStringLiteral("no answer");
         return result;
     }
@@ -158,23 +123,6 @@ protected:
         QTest::mouseMove(input, point);
         QTest::mouseClick(input, Qt::LeftButton, Qt::NoModifier, point);
     }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (!QApplication::activeModalWidget()) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        }
-        QWidget* target =
-            QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
-        QTest::keyClick(target, key, modifiers);
-    }
-
-    void SavePicture(const std::string& name) {
-        const fs::path folder = TestOutputFolder("design");
-        m_window->grab().save(QString::fromStdString((folder / (name + ".png")).string()));
-    }
-
-    std::unique_ptr<BarDocument> m_document;
-    std::unique_ptr<DesignWindow> m_window;
 };
 
 // Properties, on the Style page: Tab from the font list reaches the bar's
@@ -205,7 +153,7 @@ void ChooseAnotherBackgroundColour() {
 }
 
 TEST_F(PagePreviewTest, ThePaneShowsTheBarsNewColourAfterPropertiesAndFollowsUndoAndRedo) {
-    OpenWindow();
+    OpenWindowWithThePane();
     ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
     // A point of the second button's background (the first is the active one),
     // left of its text.
@@ -220,7 +168,7 @@ TEST_F(PagePreviewTest, ThePaneShowsTheBarsNewColourAfterPropertiesAndFollowsUnd
     ASSERT_NE(after, before) << "the palette gave another colour";
     ASSERT_EQ(Json().at("m_crBackground").get<std::uint32_t>() >> 24, 0u) << "not transparent";
     EXPECT_TRUE(WaitForColour(point, after));
-    SavePicture("preview-new-colour");
+    SavePicture(Window(), "preview-new-colour");
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(WaitForColour(point, before)) << "undo";
@@ -232,7 +180,7 @@ TEST_F(PagePreviewTest, ThePaneShowsTheBarsNewColourAfterPropertiesAndFollowsUnd
 TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt480) {
     DesignSetup setup;
     setup.narrowerBreakpoints = {768, 480};
-    OpenWindow(setup);
+    OpenWindowWithThePane(setup);
     ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
     EXPECT_EQ(Evaluate(QStringLiteral("String(window.innerWidth)")), QStringLiteral("1024"));
     EXPECT_EQ(Evaluate(kToggleShown), QStringLiteral("false"));
@@ -247,7 +195,7 @@ TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt4
     const QRect toggle = ElementRect("#Lumivex1 .navbar-toggle");
     ASSERT_FALSE(toggle.isEmpty());
     Click(toggle.center());
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(RunEventsUntil(
         [this] {
             return Evaluate(
                        QStringLiteral("String(document.querySelector('#Lumivex1 "
@@ -256,7 +204,7 @@ TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt4
         },
         kPagePatience))
         << "the phone menu opened";
-    SavePicture("preview-phone-menu");
+    SavePicture(Window(), "preview-phone-menu");
 
     Key(Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(WaitForPage());
@@ -264,21 +212,21 @@ TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt4
 }
 
 TEST_F(PagePreviewTest, AClickOnAButtonWithItemsOpensItsDropDown) {
-    OpenWindow();
+    OpenWindowWithThePane();
     ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
     const QRect button = ElementRect("#Lumivex1 .dropdown-toggle");
     ASSERT_FALSE(button.isEmpty());
     EXPECT_EQ(Evaluate(kDropDownShown), QStringLiteral("false"));
     Click(button.center());
-    EXPECT_TRUE(QTest::qWaitFor(
+    EXPECT_TRUE(RunEventsUntil(
         [this] { return Evaluate(kDropDownShown) == QStringLiteral("true"); }, kPagePatience));
-    SavePicture("preview-drop-down");
+    SavePicture(Window(), "preview-drop-down");
 }
 
 TEST_F(PagePreviewTest, F12HidesThePaneAndTheWindowRemembersItAndWhereItStands) {
     // The first window starts without the pane; OpenWindow's F12 showed it.
-    OpenWindow();
-    auto* splitter = m_window->findChild<QSplitter*>();
+    OpenWindowWithThePane();
+    auto* splitter = Window().findChild<QSplitter*>();
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(splitter->orientation(), Qt::Vertical) << "below the drawing the first time";
     Key(Qt::Key_F12);
@@ -289,14 +237,14 @@ TEST_F(PagePreviewTest, F12HidesThePaneAndTheWindowRemembersItAndWhereItStands) 
     Key(Qt::Key_F12);
     EXPECT_TRUE(Pane().isVisible());
     // View > Preview Beside, from the keyboard.
-    QTest::keyClick(m_window.get(), Qt::Key_V, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(&Window(), Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(RunEventsUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_B);
-    splitter = m_window->findChild<QSplitter*>();
+    splitter = Window().findChild<QSplitter*>();
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
 
     ReopenWindow();
-    splitter = m_window->findChild<QSplitter*>();
+    splitter = Window().findChild<QSplitter*>();
     EXPECT_TRUE(Pane().isVisible()) << "shown, as the last window left it";
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal) << "beside, as the last window left it";
 }
@@ -304,26 +252,26 @@ TEST_F(PagePreviewTest, F12HidesThePaneAndTheWindowRemembersItAndWhereItStands) 
 // The engine's page process can die (a refused sandbox, no memory): the pane
 // then says so in one line, and the drawing, undo and saving go on.
 TEST_F(PagePreviewTest, WhenTheEnginesPageProcessDiesThePaneSaysWhyAndTheWindowWorks) {
-    OpenWindow();
+    OpenWindowWithThePane();
     ASSERT_TRUE(WaitForPage()) << Pane().Problem().toStdString();
     auto* view = qobject_cast<QWebEngineView*>(Pane().PageWidget());
     ASSERT_NE(view, nullptr);
     // The engine's own address that ends its page process, as a crash does.
     view->page()->load(QUrl(QStringLiteral("chrome://crash")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Pane().Problem().isEmpty(); }, kPagePatience));
+    ASSERT_TRUE(RunEventsUntil([this] { return !Pane().Problem().isEmpty(); }, kPagePatience));
     const QString problem = Pane().Problem();
     EXPECT_TRUE(problem.startsWith(QStringLiteral("Page Preview stopped: ")))
         << problem.toStdString();
     EXPECT_FALSE(problem.contains(u'\n')) << "one line";
     EXPECT_EQ(Pane().PageWidget(), nullptr);
 
-    const int width = m_document->ObjectRect().width();
-    m_window->View().setFocus();
+    const int width = Document().ObjectRect().width();
+    Window().View().setFocus();
     Key(Qt::Key_Left);
-    EXPECT_EQ(m_document->ObjectRect().width(), width - 10);
+    EXPECT_EQ(Document().ObjectRect().width(), width - 10);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(m_document->ObjectRect().width(), width);
-    SavePicture("preview-stopped");
+    EXPECT_EQ(Document().ObjectRect().width(), width);
+    SavePicture(Window(), "preview-stopped");
 }
 } // namespace
 #endif // LUMIVEX_WEBENGINE
