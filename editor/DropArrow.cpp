@@ -4,14 +4,27 @@
 #include "platform/CWnd.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
+// A triangle pointing down, 2 x halfWidth + 1 pixels wide at `top` and one
+// pixel wide halfWidth rows below. Drawn as a polygon, not row by row, so
+// that on a dense screen its slanted edges step as finely as the screen does.
 void Triangle(CDC& dc, int centreX, int top, int halfWidth, COLORREF colour) {
-    for (int row = 0; row <= halfWidth; ++row) {
-        const int half = halfWidth - row;
-        dc.FillSolidRect(centreX - half, top + row, 2 * half + 1, 1, colour);
-    }
+    const POINT corners[] = {{centreX - halfWidth, top},
+                             {centreX + halfWidth + 1, top},
+                             {centreX + 1, top + halfWidth + 1},
+                             {centreX, top + halfWidth + 1}};
+    CPen pen;
+    pen.CreateStockObject(NULL_PEN);
+    CBrush brush;
+    brush.CreateSolidBrush(colour);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Polygon(corners, static_cast<int>(std::size(corners)));
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
 }
 
 } // namespace

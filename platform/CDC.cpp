@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,25 @@ BOOL CDC::RoundRect(const RECT* rect, POINT ellipse) {
     return 1;
 }
 
+BOOL CDC::Polygon(const POINT* points, int count) {
+    if (!points || count < 2)
+        return 0;
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    QPainter& painter = m_painter->painter;
+    if (m_penStyle != PS_NULL) {
+        QPen pen(ToQColor(m_penColour));
+        pen.setWidth(m_penWidth);
+        painter.setPen(pen);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.setBrush(m_brushHollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(m_brushColour)));
+    painter.drawPolygon(polygon);
+    return 1;
+}
+
 void CDC::DrawFocusRect(const RECT* rect) {
     if (!rect)
         return;
@@ -215,6 +235,15 @@ void CDC::DrawFocusRect(const RECT* rect) {
 COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
     m_painter->painter.fillRect(QRect(x, y, 1, 1), ToQColor(colour));
     return colour;
+}
+
+void CDC::DrawImage(const RECT& rect, const QImage& image) {
+    m_painter->painter.drawImage(NormalisedRect(rect.left, rect.top, rect.right, rect.bottom),
+                                 image);
+}
+
+double CDC::GetDevicePixelRatio() const {
+    return m_image->devicePixelRatio();
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {

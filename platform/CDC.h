@@ -69,11 +69,21 @@ public:
     // filled with the current brush; corners are quarter ellipses of the
     // given width and height.
     BOOL RoundRect(const RECT* rect, POINT ellipse);
+    // The polygon through `count` points, closed, filled with the current
+    // brush and outlined with the current pen. Its edges are found on the
+    // image's own pixels, so a slanted edge is as fine as the screen.
+    BOOL Polygon(const POINT* points, int count);
     // The dotted frame that marks the focus, just inside the rectangle: every
     // other pixel of the frame inverted, so drawing it twice takes it away.
     void DrawFocusRect(const RECT* rect);
 
     COLORREF SetPixel(int x, int y, COLORREF colour);
+    // Copies `image` into `rect`. An image with as many pixels for each of
+    // the drawing's as the DC's own (its device pixel ratio) lands pixel for
+    // pixel, at the screen's density.
+    void DrawImage(const RECT& rect, const QImage& image);
+    // The number of image pixels across one of the drawing's.
+    double GetDevicePixelRatio() const;
     // The colour at (x, y); 0xFFFFFFFF outside the image.
     COLORREF GetPixel(int x, int y) const;
 

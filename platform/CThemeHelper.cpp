@@ -83,8 +83,13 @@ BOOL CThemeHelper::DrawThemeBackground(CDC* dc, int part, int state, const RECT*
         return 1;
     // A whole combo box is drawn beside the DC, four parts wide, and its right
     // part (the drop-down button) copied in: the DC's painter owns its picture.
+    // It is drawn with as many pixels as the DC has, so that on a dense screen
+    // the arrow is as fine as the screen, not a small one enlarged.
     const int whole = width * 4;
-    QImage image(whole, height, QImage::Format_RGB32);
+    const double ratio = dc->GetDevicePixelRatio();
+    QImage image(static_cast<int>(whole * ratio), static_cast<int>(height * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(QApplication::palette().color(QPalette::Button));
     {
         QPainter painter(&image);
@@ -101,13 +106,10 @@ BOOL CThemeHelper::DrawThemeBackground(CDC* dc, int part, int state, const RECT*
             state == CBXS_PRESSED ? QStyle::SC_ComboBoxArrow : QStyle::SC_None;
         QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter);
     }
-    image = image.copy(whole - width, 0, width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            dc->SetPixel(rect->left + x, rect->top + y,
-                         RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-        }
+    QImage button = image.copy(static_cast<int>((whole - width) * ratio), 0,
+                               static_cast<int>(width * ratio), image.height());
+    button.setDevicePixelRatio(ratio);
+    dc->DrawImage(*rect, button);
     return 1;
 }
 

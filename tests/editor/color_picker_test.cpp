@@ -414,6 +414,38 @@ TEST(ColorPicker, ThePopupIsPaintedWithThePixelsTheScreenHas) {
     });
 }
 
+// Run again with QT_SCALE_FACTOR=2 (as ColorPickerArrow.HighDensityScreen):
+// the face's drop arrow, in the style and classic alike, is then drawn with two
+// pixels for each of its own. An arrow drawn small and enlarged has every
+// square of four image pixels alike.
+TEST(ColorPickerArrow, ItsArrowIsDrawnWithThePixelsTheScreenHas) {
+    const QString style = QApplication::style()->name();
+    for (const bool classic : {false, true}) {
+        if (classic)
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        PickerDialog dialog(RGB(255, 0, 255));
+        RunDialog(dialog, [&](PickerDialog& d) {
+            const QImage image = PickerWidget(d)->grab().toImage();
+            const qreal ratio = ScreenDensity(*PickerWidget(d));
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            const RECT arrow = d.m_picker.GetArrowRect();
+            const int scale = static_cast<int>(ratio);
+            const TextDensity drawn =
+                MeasureTextDensity(image, QRect(scale * arrow.left, scale * arrow.top,
+                                                scale * (arrow.right - arrow.left),
+                                                scale * (arrow.bottom - arrow.top)));
+            EXPECT_GT(drawn.ink, 0) << (classic ? "classic" : "styled") << ": an arrow is drawn";
+            if (ratio >= 2) {
+                EXPECT_GT(drawn.unevenSquares, 0)
+                    << (classic ? "classic" : "styled") << ": the arrow is an enlarged picture";
+                SaveTestPicture(image, classic ? "picker-arrow-classic-high-density"
+                                               : "picker-arrow-high-density");
+            }
+        });
+    }
+    QApplication::setStyle(style);
+}
+
 TEST(ColorPicker, ReadsOutItsColourAsItsAccessibleValue) {
     struct Case {
         COLORREF color;

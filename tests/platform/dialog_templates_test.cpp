@@ -125,7 +125,7 @@ TEST_P(DialogTemplatesTest, TheDialogGrowsWithTheResolutionAndItsFont) {
     EXPECT_EQ(dialog.Widget()->height(), size.bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, DialogTemplatesTest, ::testing::Values(96, 144));
+INSTANTIATE_TEST_SUITE_P(Resolutions, DialogTemplatesTest, ::testing::Values(96, 144, 192));
 
 TEST(DialogTemplates, IdsAreTheModulesAndEachTemplatesControlIdsAreDistinct) {
     std::set<int> ids;
