@@ -6,7 +6,7 @@
 // the count and not with its square.
 #include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // screen: what the user waits for each time a colour is to be chosen.
 #include "editor/CColorPicker.h"
 #include "editor/CColorPopup.h"
-#include "platform/CDialog.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
-#include "platform/CDC.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

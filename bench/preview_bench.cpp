@@ -1,8 +1,8 @@
 // The design-time preview: a redraw of the default bar and the minimum size,
 // the two calls the designer makes while the user lays out a page.
 #include "core/CorvidaExtension.h"
-#include "platform/CDC.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 // Style page on a machine with thousands of font families.
 #include "core/CorvidaExtension.h"
 #include "editor/CStylePage.h"
-#include "platform/CDialog.h"
-#include "platform/FontEnumeration.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/FontEnumeration.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QImage>
 #include <QPixmap>

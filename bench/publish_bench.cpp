@@ -11,7 +11,7 @@
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/NodeModules.h"
 #include "host/publish/PagePublisher.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

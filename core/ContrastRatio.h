@@ -5,7 +5,7 @@
 // checker reports the pairs below the minimum, so both measure here.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <span>
 #include <string>

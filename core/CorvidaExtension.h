@@ -10,11 +10,11 @@
 #include "core/MenuSlotTable.h"
 #include "core/NamedValues.h"
 #include "core/SiteTree.h"
-#include "platform/CMapStringToString.h"
-#include "platform/CString.h"
-#include "platform/CStringArray.h"
-#include "platform/Export.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CMapStringToString.h"
+#include "platform/base/CString.h"
+#include "platform/base/CStringArray.h"
+#include "platform/base/Export.h"
+#include "platform/base/WinTypes.h"
 
 class CArchive;
 

@@ -1,6 +1,6 @@
 // The five plain functions the host resolves by name.
 #include "core/CorvidaExtension.h"
-#include "platform/Export.h"
+#include "platform/base/Export.h"
 #include "resources/ModuleResources.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/ArchiveLayout.h"
 #include "core/CorvidaExtension.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,7 +5,7 @@
 // finds a row by its position, so the order is part of the table.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <span>

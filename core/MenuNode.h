@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/ArchiveLayout.h"
-#include "platform/CArchive.h"
-#include "platform/CArchiveArray.h"
-#include "platform/CArray.h"
-#include "platform/CObject.h"
-#include "platform/CString.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveArray.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CObject.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <utility>

@@ -7,7 +7,7 @@
 // keeps the number, so an unknown value simply equals none of the names.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 // The colour with a non-zero top byte: "transparent" wherever a background or
 // shadow colour offers it.

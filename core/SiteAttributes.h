@@ -3,7 +3,7 @@
 // pointer in the node; the entries are stored once, at their final size.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <string_view>

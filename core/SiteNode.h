@@ -8,7 +8,7 @@
 #include "core/SiteAttributes.h"
 #include "core/SiteChildren.h"
 #include "core/SiteText.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string_view>
 

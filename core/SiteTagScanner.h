@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/NamedValues.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 #include <string>

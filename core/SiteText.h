@@ -3,7 +3,7 @@
 // again. Each is one pointer, so that a node of a large site stays small.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <string_view>

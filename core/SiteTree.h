@@ -7,8 +7,8 @@
 #include "core/SiteNode.h"
 #include "core/SitePool.h"
 #include "core/SiteStore.h"
-#include "platform/CMapStringToString.h"
-#include "platform/CString.h"
+#include "platform/base/CMapStringToString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 #include <string>

@@ -6,9 +6,9 @@
 //
 //   lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]
 #include "core/CorvidaExtension.h"
-#include "platform/CPropertySheet.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CPropertySheet.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

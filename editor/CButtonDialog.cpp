@@ -1,8 +1,8 @@
 #include "editor/CButtonDialog.h"
 
 #include "editor/CMenuItemDialog.h"
-#include "platform/CComboBox.h"
-#include "platform/CDataExchange.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDataExchange.h"
 #include "resources/DialogTemplates.h"
 
 #include <utility>

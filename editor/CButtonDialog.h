@@ -6,8 +6,8 @@
 #include "core/MenuItem.h"
 #include "editor/ButtonItemRows.h"
 #include "editor/CIconComboBox.h"
-#include "platform/CDialog.h"
-#include "platform/CListCtrl.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CListCtrl.h"
 
 class CSiteTree;
 

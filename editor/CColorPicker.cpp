@@ -4,7 +4,7 @@
 #include "editor/CColorPopup.h"
 #include "editor/ColorName.h"
 #include "editor/DropArrow.h"
-#include "platform/CDC.h"
+#include "platform/gui/CDC.h"
 
 #include <algorithm>
 

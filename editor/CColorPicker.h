@@ -10,10 +10,10 @@
 // a colour's name, or "transparent").
 #pragma once
 
-#include "platform/CButton.h"
-#include "platform/CDataExchange.h"
-#include "platform/CObject.h"
-#include "platform/CThemeHelper.h"
+#include "platform/base/CObject.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CThemeHelper.h"
 
 class CColorPopup;
 

@@ -3,10 +3,10 @@
 #include "core/NamedValues.h"
 #include "editor/CColorPicker.h"
 #include "editor/ColorPopupPainter.h"
-#include "platform/CColorDialog.h"
-#include "platform/CDC.h"
-#include "platform/CPaintDC.h"
-#include "platform/MessageFont.h"
+#include "platform/gui/CColorDialog.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CPaintDC.h"
+#include "platform/gui/MessageFont.h"
 
 #include <optional>
 

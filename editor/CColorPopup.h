@@ -6,9 +6,9 @@
 #pragma once
 
 #include "editor/ColorPopupGeometry.h"
-#include "platform/CToolTipCtrl.h"
-#include "platform/CWnd.h"
-#include "platform/GdiObjects.h"
+#include "platform/gui/CToolTipCtrl.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/GdiObjects.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "editor/CFontComboBox.h"
 
 #include "editor/FontFaceList.h"
-#include "platform/FontEnumeration.h"
+#include "platform/gui/FontEnumeration.h"
 
 CFontComboBox::CFontComboBox() = default;
 

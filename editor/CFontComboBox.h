@@ -4,8 +4,8 @@
 // control owns these copies and frees them with its window.
 #pragma once
 
-#include "platform/CComboBox.h"
-#include "platform/GdiTypes.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/gui/CComboBox.h"
 
 #include <memory>
 #include <vector>

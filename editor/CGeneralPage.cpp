@@ -4,9 +4,9 @@
 #include "editor/CButtonDialog.h"
 #include "editor/HelpFile.h"
 #include "editor/MenuDataClipboard.h"
-#include "platform/CArchive.h"
-#include "platform/CDataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/base/CArchive.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/MessageBox.h"
 #include "resources/DialogTemplates.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "core/MenuItem.h"
 #include "core/SiteTree.h"
-#include "platform/CListBox.h"
-#include "platform/CPropertyPage.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CPropertyPage.h"
 
 class CGeneralPage : public CPropertyPage {
 public:

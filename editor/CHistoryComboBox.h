@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/UrlHistory.h"
-#include "platform/CComboBox.h"
+#include "platform/gui/CComboBox.h"
 
 class CHistoryComboBox : public CComboBox {
 public:

@@ -5,7 +5,7 @@
 // the icons whose names hold the typed text, so one is found among hundreds.
 #pragma once
 
-#include "platform/CComboBox.h"
+#include "platform/gui/CComboBox.h"
 
 class CIconComboBox : public CComboBox {
 public:

@@ -1,10 +1,10 @@
 #include "editor/CMenuItemDialog.h"
 
 #include "editor/CSelectPageDialog.h"
-#include "platform/CDataExchange.h"
-#include "platform/CEdit.h"
-#include "platform/CFileDialog.h"
-#include "platform/CStatic.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CFileDialog.h"
+#include "platform/gui/CStatic.h"
 #include "resources/DialogTemplates.h"
 
 namespace {

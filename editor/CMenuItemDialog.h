@@ -6,8 +6,8 @@
 #include "editor/CHistoryComboBox.h"
 #include "editor/CIconComboBox.h"
 #include "editor/MenuItemLinkModel.h"
-#include "platform/CComboBox.h"
-#include "platform/CDialog.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDialog.h"
 
 class CMenuItemDialog : public CDialog, public CMenuItemLinkModel {
 public:

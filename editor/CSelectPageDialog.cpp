@@ -1,8 +1,8 @@
 #include "editor/CSelectPageDialog.h"
 
 #include "editor/ModuleIcons.h"
-#include "platform/CDataExchange.h"
-#include "platform/HostProfile.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/HostProfile.h"
 #include "resources/DialogTemplates.h"
 
 namespace {

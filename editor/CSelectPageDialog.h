@@ -5,9 +5,9 @@
 #pragma once
 
 #include "editor/PageTreeModel.h"
-#include "platform/CImageList.h"
-#include "platform/CResizableDialog.h"
-#include "platform/CTreeCtrl.h"
+#include "platform/gui/CImageList.h"
+#include "platform/gui/CResizableDialog.h"
+#include "platform/gui/CTreeCtrl.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "core/ContrastRatio.h"
 #include "editor/HelpFile.h"
-#include "platform/CDataExchange.h"
-#include "platform/CDialog.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CDialog.h"
 #include "resources/DialogTemplates.h"
 
 #include <string>

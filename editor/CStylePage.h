@@ -8,11 +8,11 @@
 #include "editor/CColorPicker.h"
 #include "editor/CFontComboBox.h"
 #include "editor/StyleSettings.h"
-#include "platform/CComboBox.h"
-#include "platform/CObject.h"
-#include "platform/CPropertyPage.h"
-#include "platform/CSpinButtonCtrl.h"
-#include "platform/CStatic.h"
+#include "platform/base/CObject.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CPropertyPage.h"
+#include "platform/gui/CSpinButtonCtrl.h"
+#include "platform/gui/CStatic.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // How a colour reads out: the accessible value and the tooltip of a colour picker.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 // "transparent" for the transparent value, the name of the first named colour
 // with that value ("Magenta", "Sea Shell"), else "#RRGGBB" in upper-case hex.

@@ -9,7 +9,7 @@
 
 #include "core/NamedValues.h"
 #include "editor/NamedColors.h"
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "editor/ColorPopupPainter.h"
 
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/ColorPopupGeometry.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CDC;
 

@@ -2,7 +2,7 @@
 // when no visual style draws the combo box arrow.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 

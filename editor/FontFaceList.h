@@ -1,8 +1,8 @@
 // The entries of the font picker, from the faces the platform reports.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/GdiTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/GdiTypes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "editor/HelpFile.h"
 
-#include "platform/ModuleFile.h"
-#include "platform/ShellOpen.h"
+#include "platform/gui/ModuleFile.h"
+#include "platform/gui/ShellOpen.h"
 
 namespace {
 constexpr const char16_t* kModuleExtensions[] = {u".cvx64", u".cvx", u".ucvx"};

@@ -1,7 +1,7 @@
 // The manual beside the module: Lumivex.pdf in the module's folder.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The module's path with the extension of its file name, ".cvx64", ".cvx"
 // or ".ucvx", replaced by ".pdf"; the folders keep their names, whatever

@@ -1,9 +1,9 @@
 #include "editor/IconItemPainter.h"
 
 #include "core/IconTable.h"
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
-#include "platform/GdiObjects.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/GdiObjects.h"
 
 void DrawIconItem(CDC& dc, int item, const RECT& rect, bool selected, const CString& text) {
     dc.SetBkMode(TRANSPARENT);

@@ -2,8 +2,8 @@
 // glyph; entry k shows the glyph of the icon table's row k - 1 before its name.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 class CDC;
 

@@ -1,7 +1,7 @@
 #include "editor/MenuDataClipboard.h"
 
-#include "platform/CArchive.h"
-#include "platform/Clipboard.h"
+#include "platform/base/CArchive.h"
+#include "platform/gui/Clipboard.h"
 
 namespace {
 // Registered as the module is loaded, as the platform's module start does.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/MenuBarItem.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/WindowDefs.h"
 
 // The format's number, registered when the module is loaded.
 UINT MenuDataClipboardFormat();

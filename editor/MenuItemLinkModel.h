@@ -7,7 +7,7 @@
 #pragma once
 
 #include "editor/PageTreeModel.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <array>
 #include <vector>

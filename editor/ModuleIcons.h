@@ -1,7 +1,7 @@
 // The module's own icons, by resource id.
 #pragma once
 
-#include "platform/CImageList.h"
+#include "platform/gui/CImageList.h"
 
 inline constexpr int kHouseIconId = 31736;
 inline constexpr int kPageIconId = 31735;

@@ -6,7 +6,7 @@
 // the grid keep the pure values, and a colour then matches exactly one cell.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // through the tree from the root is a walk through the vector.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <vector>
 

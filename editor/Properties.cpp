@@ -4,7 +4,7 @@
 #include "core/CorvidaExtension.h"
 #include "editor/CGeneralPage.h"
 #include "editor/CStylePage.h"
-#include "platform/CPropertySheet.h"
+#include "platform/gui/CPropertySheet.h"
 
 void CCorvidaExtension::Properties(HWND parent) {
     CPropertySheet sheet(u"Lumivex", CWnd::FromHandle(parent));

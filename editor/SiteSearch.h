@@ -2,7 +2,7 @@
 // and attribute values are compared without regard to case.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 class CSiteNode;
 class CSiteTree;

@@ -3,8 +3,8 @@
 // the settings they show, the size list and the rule that picks the font entry.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <array>
 #include <span>

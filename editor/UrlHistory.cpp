@@ -1,6 +1,6 @@
 #include "editor/UrlHistory.h"
 
-#include "platform/HostProfile.h"
+#include "platform/gui/HostProfile.h"
 
 #include <vector>
 

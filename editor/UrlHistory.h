@@ -3,8 +3,8 @@
 // value per entry, "<section><index>" holding "address|name", oldest first.
 #pragma once
 
-#include "platform/CRegistryKey.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
+#include "platform/gui/CRegistryKey.h"
 
 #include <vector>
 

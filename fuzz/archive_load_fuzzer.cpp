@@ -2,7 +2,7 @@
 // gives an object whose stored form loads again to the same bytes; anything
 // else (a crash, a sanitizer report, a leak, a different second store) is a fault.
 #include "core/CorvidaExtension.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <cstddef>
 #include <cstdint>

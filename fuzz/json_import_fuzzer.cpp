@@ -5,7 +5,7 @@
 // must load into the module and store back to the same bytes.
 #include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <algorithm>
 #include <cstddef>

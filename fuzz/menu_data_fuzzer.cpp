@@ -5,7 +5,7 @@
 // report, a leak, a different second store) is a fault.
 #include "core/MenuBarItem.h"
 #include "core/MenuItem.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <cstddef>
 #include <cstdint>

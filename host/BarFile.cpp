@@ -2,8 +2,8 @@
 
 #include "host/BarJson.h"
 #include "host/CountText.h"
-#include "platform/CArchive.h"
-#include "platform/FileIO.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/FileIO.h"
 
 #include <sys/stat.h>
 

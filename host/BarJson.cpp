@@ -1,9 +1,9 @@
 #include "host/BarJson.h"
 
 #include "core/ArchiveLayout.h"
-#include "platform/CArchive.h"
-#include "platform/CArchiveArray.h"
-#include "platform/CString.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CArchiveArray.h"
+#include "platform/base/CString.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,9 +3,9 @@
 #include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/publish/NodeModules.h"
-#include "platform/CDC.h"
-#include "platform/FileIO.h"
-#include "platform/GuiApplication.h"
+#include "platform/base/FileIO.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -6,7 +6,7 @@
 // runs on, so what it writes is where the markup says it is.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <filesystem>
 

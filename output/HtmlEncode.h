@@ -1,7 +1,7 @@
 // HTML entities for the texts the markup writes.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "output/ResourceFiles.h"
 
 #include "output/FolderPaths.h"
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 #include "resources/ModuleResources.h"
 
 int WriteResourceFile(const CString& name, const CString& type, const CString& folder) {

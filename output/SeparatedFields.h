@@ -2,7 +2,7 @@
 // ("js|scripts") and the breakpoint map's values ("14|...") hold them.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 // The text before the first "|", or the whole text.
 CString FirstField(const CString& text);

@@ -3,7 +3,7 @@
 // indented by three blanks, "}", and CR LF after every line.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstddef>
 #include <initializer_list>

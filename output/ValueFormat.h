@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/NamedValues.h"
-#include "platform/CString.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 // Decimal text of a signed integer, as "%d" writes it.
 CString FormatInt(int value);

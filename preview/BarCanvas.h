@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/NamedValues.h"
-#include "platform/CDC.h"
+#include "platform/gui/CDC.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // editor and how small it may be made. Drawing also measures one row of
 // buttons into m_nBarHeight, which the mobile stylesheet reads.
 #include "core/CorvidaExtension.h"
-#include "platform/CDC.h"
+#include "platform/gui/CDC.h"
 #include "preview/BarCanvas.h"
 #include "preview/PreviewFonts.h"
 

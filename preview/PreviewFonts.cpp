@@ -1,7 +1,7 @@
 #include "preview/PreviewFonts.h"
 
 #include "core/CorvidaExtension.h"
-#include "platform/GdiObjects.h"
+#include "platform/gui/GdiObjects.h"
 
 int PreviewFontHeight(int points, int dpi) {
     return MulDiv(-MulDiv(points, dpi, 72), 96, dpi);

@@ -1,7 +1,7 @@
 // The fonts the preview draws and measures with.
 #pragma once
 
-#include "platform/GdiTypes.h"
+#include "platform/base/GdiTypes.h"
 
 class CCorvidaExtension;
 

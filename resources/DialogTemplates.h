@@ -2,7 +2,7 @@
 // menu item dialogs and the page selection dialog.
 #pragma once
 
-#include "platform/DialogTemplate.h"
+#include "platform/base/DialogTemplate.h"
 
 #include <span>
 

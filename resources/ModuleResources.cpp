@@ -1,6 +1,6 @@
 #include "resources/ModuleResources.h"
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 

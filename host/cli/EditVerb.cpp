@@ -4,7 +4,7 @@
 #include "host/design/DesignWindow.h"
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/SiteText.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 #include "host/BarFile.h"
 #include "host/BarJson.h"
 #include "host/cli/Verbs.h"
-#include "platform/CArchive.h"
-#include "platform/FileIO.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/FileIO.h"
 
 #include <cctype>
 #include <iostream>

@@ -4,8 +4,8 @@
 #include "host/BarJson.h"
 #include "host/MenuWarnings.h"
 #include "host/cli/Verbs.h"
-#include "platform/CArchive.h"
-#include "platform/FileIO.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/FileIO.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 #include "host/BarPreview.h"
 #include "host/cli/Verbs.h"
 #include "host/publish/SiteText.h"
-#include "platform/FileIO.h"
-#include "platform/GuiApplication.h"
-#include "platform/WindowHandle.h"
+#include "platform/base/FileIO.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/WindowHandle.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "host/BarFile.h"
 #include "host/cli/Verbs.h"
 #include "host/publish/PublishFolderTable.h"
-#include "platform/CStringArray.h"
+#include "platform/base/CStringArray.h"
 
 #include <iostream>
 #include <optional>

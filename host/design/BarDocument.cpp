@@ -5,8 +5,8 @@
 #include "host/BarJson.h"
 #include "host/BarPreview.h"
 #include "host/publish/NodeModules.h"
-#include "platform/CString.h"
-#include "platform/WindowHandle.h"
+#include "platform/base/CString.h"
+#include "platform/gui/WindowHandle.h"
 
 #include <QUndoCommand>
 #include <algorithm>

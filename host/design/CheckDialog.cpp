@@ -1,7 +1,7 @@
 #include "host/design/CheckDialog.h"
 
 #include "host/CountText.h"
-#include "platform/DialogButtons.h"
+#include "platform/gui/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

@@ -7,9 +7,9 @@
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
-#include "platform/AccessibleNames.h"
-#include "platform/DialogButtons.h"
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gui/AccessibleNames.h"
+#include "platform/gui/DialogButtons.h"
 
 #include <QAction>
 #include <QActionGroup>

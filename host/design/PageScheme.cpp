@@ -1,7 +1,7 @@
 #if LUMIVEX_WEBENGINE
 #include "host/design/PageScheme.h"
 
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <QBuffer>
 #include <QMimeDatabase>

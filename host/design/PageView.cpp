@@ -2,8 +2,8 @@
 
 #include "core/CorvidaExtension.h"
 #include "host/design/BarDocument.h"
-#include "platform/CDC.h"
-#include "platform/ScreenImage.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/ScreenImage.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

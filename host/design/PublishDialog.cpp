@@ -1,6 +1,6 @@
 #include "host/design/PublishDialog.h"
 
-#include "platform/DialogButtons.h"
+#include "platform/gui/DialogButtons.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

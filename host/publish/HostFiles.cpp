@@ -1,7 +1,7 @@
 #include "host/publish/HostFiles.h"
 
 #include "host/publish/TextUtilities.h"
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "host/publish/SiteText.h"
 #include "host/publish/StagedPage.h"
 #include "host/publish/TextUtilities.h"
-#include "platform/CArchive.h"
-#include "platform/FileIO.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/FileIO.h"
 
 #include <map>
 #include <set>

@@ -1,8 +1,8 @@
 #include "host/publish/SiteText.h"
 
 #include "host/publish/SiteStructure.h"
-#include "platform/CString.h"
-#include "platform/FileIO.h"
+#include "platform/base/CString.h"
+#include "platform/base/FileIO.h"
 
 #include <algorithm>
 #include <string_view>

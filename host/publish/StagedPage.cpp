@@ -1,7 +1,7 @@
 #include "host/publish/StagedPage.h"
 
 #include "host/publish/MountBoundary.h"
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <algorithm>
 #include <cerrno>

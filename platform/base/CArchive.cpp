@@ -1,6 +1,6 @@
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 // could not hold raises it before anything is allocated for it.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <bit>
 #include <cstdint>

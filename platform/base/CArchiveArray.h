@@ -2,7 +2,7 @@
 // then each element's own form.
 #pragma once
 
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <cstddef>
 #include <cstdint>

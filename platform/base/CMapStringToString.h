@@ -11,7 +11,7 @@
 // the map (a site node that is reused) finds strings with room already.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <algorithm>
 #include <cstddef>

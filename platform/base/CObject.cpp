@@ -1,4 +1,4 @@
-#include "platform/CObject.h"
+#include "platform/base/CObject.h"
 
 namespace {
 const CRuntimeClass kObjectClass = {"CObject", 0xFFFF, nullptr};

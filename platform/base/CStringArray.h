@@ -1,8 +1,8 @@
 // The MFC string array: a growable list of strings.
 #pragma once
 
-#include "platform/CArray.h"
-#include "platform/CString.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CString.h"
 
 class CStringArray : public CArray<CString> {
 public:

@@ -3,10 +3,10 @@
 // for rows within groups), each with its id,
 // kind, caption, rectangle in dialog units, styles and initial list entries.
 // The module's templates live in resources/; the dialog layer builds windows
-// from them (platform/DialogLoader.h).
+// from them (platform/gui/DialogLoader.h).
 #pragma once
 
-#include "platform/WindowDefs.h"
+#include "platform/base/WindowDefs.h"
 
 #include <span>
 #include <string_view>

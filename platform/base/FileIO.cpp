@@ -1,4 +1,4 @@
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
 // Whole-file reads and crash-safe writes.
 #pragma once
 
-#include "platform/ScopedHook.h"
+#include "platform/base/ScopedHook.h"
 
 #include <cstdint>
 #include <filesystem>

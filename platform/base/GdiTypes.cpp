@@ -1,4 +1,4 @@
-#include "platform/GdiTypes.h"
+#include "platform/base/GdiTypes.h"
 
 #include <cstdint>
 #include <limits>

@@ -25,7 +25,7 @@ struct SIZE {
     std::int32_t cy = 0;
 };
 
-// A device context: the drawing surface a host hands to Draw (see platform/CDC.h).
+// A device context: the drawing surface a host hands to Draw (see platform/gui/CDC.h).
 class CDC;
 using HDC = CDC*;
 

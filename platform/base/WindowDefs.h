@@ -3,8 +3,8 @@
 // the owner-draw records, with the values the system's code expects.
 #pragma once
 
-#include "platform/GdiTypes.h"
-#include "platform/WinTypes.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // A push button, check box or owner-drawn button of a dialog.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CButton : public CWnd {
 public:

@@ -1,9 +1,9 @@
-#include "platform/CColorDialog.h"
+#include "platform/gui/CColorDialog.h"
 
-#include "platform/CDialog.h"
-#include "platform/CWnd.h"
-#include "platform/DialogButtons.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/DialogButtons.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QColor>
 #include <QColorDialog>

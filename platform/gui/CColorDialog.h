@@ -3,8 +3,8 @@
 // it to the hook, which may set its colour and returns IDOK or IDCANCEL.
 #pragma once
 
-#include "platform/ScopedHook.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/ScopedHook.h"
+#include "platform/base/WindowDefs.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 // selection field; the field is drawn with ODS_COMBOBOXEDIT.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CComboBox : public CWnd {
 public:

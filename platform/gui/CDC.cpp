@@ -1,8 +1,8 @@
-#include "platform/CDC.h"
+#include "platform/gui/CDC.h"
 
-#include "platform/CDCPainter.h"
-#include "platform/FontData.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDCPainter.h"
+#include "platform/gui/FontData.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QGuiApplication>
 #include <QImage>

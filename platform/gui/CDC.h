@@ -8,10 +8,10 @@
 // background and no clip region.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/GdiObjects.h"
-#include "platform/GdiTypes.h"
-#include "platform/WinTypes.h"
+#include "platform/base/CString.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gui/GdiObjects.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // What a DC draws with; shared by the files of the DC only.
 #pragma once
 
-#include "platform/CDC.h"
-#include "platform/FontData.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/FontData.h"
 
 #include <QColor>
 #include <QPainter>

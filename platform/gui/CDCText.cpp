@@ -1,5 +1,5 @@
 // Text output of the DC: one line placed in a rectangle, and its extent.
-#include "platform/CDCPainter.h"
+#include "platform/gui/CDCPainter.h"
 
 #include <QString>
 

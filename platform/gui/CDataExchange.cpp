@@ -1,11 +1,11 @@
-#include "platform/CDataExchange.h"
+#include "platform/gui/CDataExchange.h"
 
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CEdit.h"
-#include "platform/CListBox.h"
-#include "platform/CWnd.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/MessageBox.h"
 
 #include <charconv>
 #include <limits>

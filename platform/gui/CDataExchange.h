@@ -5,8 +5,8 @@
 // dialog stays open.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/WindowDefs.h"
 
 class CWnd;
 

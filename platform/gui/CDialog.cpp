@@ -1,10 +1,10 @@
-#include "platform/CDialog.h"
+#include "platform/gui/CDialog.h"
 
-#include "platform/CDataExchange.h"
-#include "platform/CListCtrl.h"
-#include "platform/ControlWidgets.h"
-#include "platform/DialogLoader.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CListCtrl.h"
+#include "platform/gui/ControlWidgets.h"
+#include "platform/gui/DialogLoader.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -1,4 +1,4 @@
-// A dialog built from a template (see platform/CWnd.h for the whole layer).
+// A dialog built from a template (see platform/gui/CWnd.h for the whole layer).
 // One table per dialog maps (control id, notification code) to its handler:
 //
 //   bool CMyDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
@@ -10,9 +10,9 @@
 //   }
 #pragma once
 
-#include "platform/CWnd.h"
-#include "platform/DialogTemplate.h"
-#include "platform/ScopedHook.h"
+#include "platform/base/DialogTemplate.h"
+#include "platform/base/ScopedHook.h"
+#include "platform/gui/CWnd.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 // A one-line edit box of a dialog.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CEdit : public CWnd {
 public:

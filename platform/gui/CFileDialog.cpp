@@ -1,6 +1,6 @@
-#include "platform/CFileDialog.h"
+#include "platform/gui/CFileDialog.h"
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 #include <QFileDialog>
 #include <QStringList>

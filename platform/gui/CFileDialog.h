@@ -2,9 +2,9 @@
 // form, "Description|pattern|...||".
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/ScopedHook.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/ScopedHook.h"
+#include "platform/base/WindowDefs.h"
 
 #include <functional>
 #include <vector>

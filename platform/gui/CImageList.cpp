@@ -1,4 +1,4 @@
-#include "platform/CImageList.h"
+#include "platform/gui/CImageList.h"
 
 #include <QIcon>
 #include <QImage>

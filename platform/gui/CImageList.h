@@ -2,7 +2,7 @@
 // their items with, and the icons put into it.
 #pragma once
 
-#include "platform/WindowDefs.h"
+#include "platform/base/WindowDefs.h"
 
 #include <memory>
 #include <span>

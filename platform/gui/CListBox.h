@@ -1,7 +1,7 @@
 // A single-selection list box of a dialog.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CListBox : public CWnd {
 public:

@@ -5,7 +5,7 @@
 // row now selected, -1 for none; the list's own operations send nothing.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVNI_ALL = 0;

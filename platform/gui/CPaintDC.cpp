@@ -1,7 +1,7 @@
-#include "platform/CPaintDC.h"
+#include "platform/gui/CPaintDC.h"
 
-#include "platform/CWnd.h"
-#include "platform/ScreenImage.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/ScreenImage.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // the window when it goes out of scope. Use it only inside OnPaint.
 #pragma once
 
-#include "platform/CDC.h"
+#include "platform/gui/CDC.h"
 
 #include <memory>
 

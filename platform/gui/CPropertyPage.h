@@ -4,7 +4,7 @@
 // page (OnKillActive) and when the sheet ends with OK.
 #pragma once
 
-#include "platform/CDialog.h"
+#include "platform/gui/CDialog.h"
 
 inline constexpr DWORD PSP_HASHELP = 0x20;
 

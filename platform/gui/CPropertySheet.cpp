@@ -1,9 +1,9 @@
-#include "platform/CPropertySheet.h"
+#include "platform/gui/CPropertySheet.h"
 
-#include "platform/ControlWidgets.h"
-#include "platform/DialogLoader.h"
-#include "platform/DialogUnits.h"
-#include "platform/FontData.h"
+#include "platform/gui/ControlWidgets.h"
+#include "platform/gui/DialogLoader.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/FontData.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -5,8 +5,8 @@
 // page's OnNotify. The modal hook of CDialog receives the sheet as well.
 #pragma once
 
-#include "platform/CDialog.h"
-#include "platform/CPropertyPage.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CPropertyPage.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/CRegistryKey.h"
+#include "platform/gui/CRegistryKey.h"
 
 #include <QSettings>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // QSettings in its native format), and the rest names a group inside it.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "platform/CResizableDialog.h"
+#include "platform/gui/CResizableDialog.h"
 
-#include "platform/WidgetHook.h"
+#include "platform/gui/WidgetHook.h"
 
 #include <QSizeGrip>
 

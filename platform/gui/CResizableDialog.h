@@ -6,7 +6,7 @@
 // the dialog can be kept from shrinking below its opening size.
 #pragma once
 
-#include "platform/CDialog.h"
+#include "platform/gui/CDialog.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 // tab stop.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CSpinButtonCtrl : public CWnd {
 public:

@@ -1,7 +1,7 @@
-#include "platform/CStatic.h"
+#include "platform/gui/CStatic.h"
 
-#include "platform/WidgetHook.h"
-#include "platform/WindowHandle.h"
+#include "platform/gui/WidgetHook.h"
+#include "platform/gui/WindowHandle.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // A label or group box of a dialog; its text is set with SetWindowText.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CStatic : public CWnd {
 public:

@@ -1,8 +1,8 @@
-#include "platform/CThemeHelper.h"
+#include "platform/gui/CThemeHelper.h"
 
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,8 +5,8 @@
 // first asked and keeps one handle until it is closed or the helper goes away.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/WindowDefs.h"
 
 class CDC;
 class CWnd;

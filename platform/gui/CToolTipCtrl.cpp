@@ -1,6 +1,6 @@
-#include "platform/CToolTipCtrl.h"
+#include "platform/gui/CToolTipCtrl.h"
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 #include <QEvent>
 #include <QHelpEvent>

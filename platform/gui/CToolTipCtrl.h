@@ -2,8 +2,8 @@
 // client area with its text, shown when the mouse rests on it.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/WindowDefs.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // until the item is deleted.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 class CImageList;
 

@@ -1,16 +1,16 @@
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
-#include "platform/AccessibleNames.h"
-#include "platform/CDC.h"
-#include "platform/CImageList.h"
-#include "platform/ControlWidgets.h"
-#include "platform/DialogUnits.h"
-#include "platform/FontData.h"
-#include "platform/GdiObjects.h"
-#include "platform/GuiApplication.h"
-#include "platform/ScreenImage.h"
-#include "platform/WidgetHook.h"
-#include "platform/WindowHandle.h"
+#include "platform/gui/AccessibleNames.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CImageList.h"
+#include "platform/gui/ControlWidgets.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/FontData.h"
+#include "platform/gui/GdiObjects.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/ScreenImage.h"
+#include "platform/gui/WidgetHook.h"
+#include "platform/gui/WindowHandle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

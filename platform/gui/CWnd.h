@@ -4,12 +4,12 @@
 //
 // How to use it
 // -------------
-// * A dialog is built from a template (platform/DialogTemplate.h; the
+// * A dialog is built from a template (platform/base/DialogTemplate.h; the
 //   module's templates are data in resources/DialogTemplates.h):
 //   `class CMyDialog : public CDialog { CMyDialog() :
 //   CDialog(ModuleDialogTemplate(31810)) {} };`. `DoModal()` creates the
 //   controls at the template's rectangles (dialog units of the template font,
-//   platform/DialogUnits.h), calls `OnInitDialog()` (whose default runs
+//   platform/gui/DialogUnits.h), calls `OnInitDialog()` (whose default runs
 //   `UpdateData(FALSE)`), runs the dialog and returns IDOK or IDCANCEL.
 //   Tests install `CDialog::ScopedModalHook`: DoModal then shows the dialog
 //   and hands it to the hook instead of running an event loop; the hook drives
@@ -21,7 +21,7 @@
 //   `SubclassDlgItem`); from then on the window calls that object's hooks.
 // * Notifications: one table per dialog maps (id, code) to a handler; the
 //   dialog overrides `OnNotification` with `DispatchNotification(*this,
-//   kTable, ...)` (platform/CDialog.h). Commands (BN_CLICKED, CBN_SELCHANGE,
+//   kTable, ...)` (platform/gui/CDialog.h). Commands (BN_CLICKED, CBN_SELCHANGE,
 //   EN_CHANGE, LBN_DBLCLK, ...) take `void()` handlers, WM_NOTIFY codes
 //   (NM_DBLCLK, LVN_DELETEITEM, TVN_SELCHANGED, ...) take
 //   `void(NMHDR*, LRESULT*)`. IDOK and IDCANCEL clicks call OnOK / OnCancel.
@@ -29,7 +29,7 @@
 //   OnMouseMove, OnLButtonDown/Up/DblClk, OnKeyDown, OnChar, OnSetFocus,
 //   OnKillFocus, OnSize, OnDestroy, PostNcDestroy, OnActivateApp. A handler
 //   that wants the window's own behaviour too calls `Default()`; the base
-//   handlers do just that. Paint with `CPaintDC dc(this)` (platform/CDC.h
+//   handlers do just that. Paint with `CPaintDC dc(this)` (platform/gui/CDC.h
 //   drawing into the window). Owner-drawn buttons (BS_OWNERDRAW, which
 //   `ModifyStyle` may add before binding) and combo boxes (CBS_OWNERDRAWFIXED)
 //   call `DrawItem` (and `MeasureItem` for combo entries) instead.
@@ -39,18 +39,18 @@
 //   rectangle; the base OnLButtonDown closes it and it hears
 //   OnActivateApp(FALSE)); `SetCapture`, `DestroyWindow`, `SendMessage` (to
 //   `WindowProc`) work as on the platform.
-// * Data exchange (platform/CDataExchange.h): DDX_Text for CString and int
+// * Data exchange (platform/gui/CDataExchange.h): DDX_Text for CString and int
 //   (an int that does not parse shows "LABEL: please enter a whole number.",
 //   focuses the box and fails the exchange, which keeps the dialog or sheet
 //   open),
 //   DDX_CBIndex / DDX_LBIndex (-1 for none), DDX_CBString, DDX_Check,
 //   DDX_Control, and `DDX_Color` for any control implementing CColorControl.
-// * Message boxes go through `AfxMessageBox` (platform/MessageBox.h), which
+// * Message boxes go through `AfxMessageBox` (platform/gui/MessageBox.h), which
 //   tests capture with its scoped hook.
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/WindowDefs.h"
 
 #include <memory>
 

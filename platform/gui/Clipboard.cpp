@@ -1,6 +1,6 @@
-#include "platform/Clipboard.h"
+#include "platform/gui/Clipboard.h"
 
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QClipboard>

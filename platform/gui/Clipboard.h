@@ -5,7 +5,7 @@
 // registered clipboard format of that name, so other programs read it as theirs.
 #pragma once
 
-#include "platform/WindowDefs.h"
+#include "platform/base/WindowDefs.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "platform/ControlWidgets.h"
+#include "platform/gui/ControlWidgets.h"
 
-#include "platform/CDataExchange.h"
-#include "platform/CDialog.h"
-#include "platform/CSpinButtonCtrl.h"
-#include "platform/FilterListView.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CSpinButtonCtrl.h"
+#include "platform/gui/FilterListView.h"
 
 #include <QApplication>
 #include <QFocusEvent>

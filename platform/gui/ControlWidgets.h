@@ -1,7 +1,7 @@
 // The Qt widgets behind the control kinds, for the dialog layer's own files.
 #pragma once
 
-#include "platform/WidgetHook.h"
+#include "platform/gui/WidgetHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 // The standard controls' operations over their Qt widgets.
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CEdit.h"
-#include "platform/CImageList.h"
-#include "platform/CListBox.h"
-#include "platform/CListCtrl.h"
-#include "platform/CSpinButtonCtrl.h"
-#include "platform/CTreeCtrl.h"
-#include "platform/ControlWidgets.h"
-#include "platform/RowDragger.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CImageList.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CListCtrl.h"
+#include "platform/gui/CSpinButtonCtrl.h"
+#include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/ControlWidgets.h"
+#include "platform/gui/RowDragger.h"
 
 #include <QHeaderView>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "platform/DialogButtons.h"
+#include "platform/gui/DialogButtons.h"
 
 #include <QAbstractButton>
 #include <QIcon>

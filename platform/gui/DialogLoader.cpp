@@ -1,15 +1,15 @@
-#include "platform/DialogLoader.h"
+#include "platform/gui/DialogLoader.h"
 
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CEdit.h"
-#include "platform/CListBox.h"
-#include "platform/CListCtrl.h"
-#include "platform/CSpinButtonCtrl.h"
-#include "platform/CStatic.h"
-#include "platform/CTreeCtrl.h"
-#include "platform/ControlWidgets.h"
-#include "platform/FontData.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CListCtrl.h"
+#include "platform/gui/CSpinButtonCtrl.h"
+#include "platform/gui/CStatic.h"
+#include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/ControlWidgets.h"
+#include "platform/gui/FontData.h"
 
 #include <QHeaderView>
 #include <QListView>

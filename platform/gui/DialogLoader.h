@@ -5,8 +5,8 @@
 // their buddies. Returns the client size the template asks for, in pixels.
 #pragma once
 
-#include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
+#include "platform/base/DialogTemplate.h"
+#include "platform/gui/DialogUnits.h"
 
 class CWnd;
 class QWidget;

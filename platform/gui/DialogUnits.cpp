@@ -1,8 +1,8 @@
-#include "platform/DialogUnits.h"
+#include "platform/gui/DialogUnits.h"
 
-#include "platform/CDC.h"
-#include "platform/GdiObjects.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GdiObjects.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QGuiApplication>
 #include <QImage>

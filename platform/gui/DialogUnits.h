@@ -5,9 +5,9 @@
 // the template's font, averaged and rounded, and the font's cell height.
 #pragma once
 
-#include "platform/DialogTemplate.h"
-#include "platform/GdiTypes.h"
-#include "platform/WinTypes.h"
+#include "platform/base/DialogTemplate.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <string_view>
 

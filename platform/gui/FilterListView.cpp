@@ -1,4 +1,4 @@
-#include "platform/FilterListView.h"
+#include "platform/gui/FilterListView.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // this header; everything else sees fonts as CFont.
 #pragma once
 
-#include "platform/GdiTypes.h"
+#include "platform/base/GdiTypes.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "platform/FontEnumeration.h"
+#include "platform/gui/FontEnumeration.h"
 
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QFont>
 #include <QFontDatabase>

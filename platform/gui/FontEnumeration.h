@@ -6,8 +6,8 @@
 // faces a browser knows, so they are not reported.
 #pragma once
 
-#include "platform/GdiTypes.h"
-#include "platform/ScopedHook.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/ScopedHook.h"
 
 #include <functional>
 #include <vector>

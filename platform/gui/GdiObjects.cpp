@@ -1,7 +1,7 @@
-#include "platform/GdiObjects.h"
+#include "platform/gui/GdiObjects.h"
 
-#include "platform/FontData.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/FontData.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QStringList>
 #include <algorithm>

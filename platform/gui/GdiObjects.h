@@ -4,12 +4,12 @@
 // that is still selected leaves the DC drawing with it until the next selection.
 #pragma once
 
-#include "platform/GdiTypes.h"
-#include "platform/WinTypes.h"
+#include "platform/base/GdiTypes.h"
+#include "platform/base/WinTypes.h"
 
 #include <memory>
 
-struct FontData; // the platform's realised font, see platform/FontData.h
+struct FontData; // the platform's realised font, see platform/gui/FontData.h
 
 class CFont {
 public:

@@ -1,4 +1,4 @@
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QFontDatabase>

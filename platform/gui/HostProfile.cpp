@@ -1,6 +1,6 @@
-#include "platform/HostProfile.h"
+#include "platform/gui/HostProfile.h"
 
-#include "platform/CRegistryKey.h"
+#include "platform/gui/CRegistryKey.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // host says otherwise) and the entries of its profile.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 void SetHostSettingsNames(const CString& registryKey, const CString& profileName);
 const CString& GetHostRegistryKey();

@@ -1,7 +1,7 @@
-#include "platform/MessageBox.h"
+#include "platform/gui/MessageBox.h"
 
-#include "platform/DialogButtons.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/DialogButtons.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>

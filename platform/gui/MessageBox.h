@@ -2,9 +2,9 @@
 // scoped hook instead (it returns the button the "user" presses).
 #pragma once
 
-#include "platform/CString.h"
-#include "platform/ScopedHook.h"
-#include "platform/WindowDefs.h"
+#include "platform/base/CString.h"
+#include "platform/base/ScopedHook.h"
+#include "platform/base/WindowDefs.h"
 
 #include <functional>
 

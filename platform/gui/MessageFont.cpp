@@ -1,6 +1,6 @@
-#include "platform/MessageFont.h"
+#include "platform/gui/MessageFont.h"
 
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QFont>
 #include <QGuiApplication>

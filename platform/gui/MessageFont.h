@@ -2,6 +2,6 @@
 // give it: the application's font at the primary screen's resolution.
 #pragma once
 
-#include "platform/GdiTypes.h"
+#include "platform/base/GdiTypes.h"
 
 LOGFONT GetMessageFont();

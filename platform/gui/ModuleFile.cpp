@@ -1,4 +1,4 @@
-#include "platform/ModuleFile.h"
+#include "platform/gui/ModuleFile.h"
 
 #include <dlfcn.h>
 #include <filesystem>

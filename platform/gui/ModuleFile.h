@@ -2,6 +2,6 @@
 // program's when the module's code is linked into one).
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 CString GetModuleFileName();

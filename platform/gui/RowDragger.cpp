@@ -1,4 +1,4 @@
-#include "platform/RowDragger.h"
+#include "platform/gui/RowDragger.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/ScreenImage.h"
+#include "platform/gui/ScreenImage.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "platform/ShellOpen.h"
+#include "platform/gui/ShellOpen.h"
 
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -2,6 +2,6 @@
 // its kind (a PDF reader for the manual). The result is not reported.
 #pragma once
 
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 void ShellOpenFile(const CString& path);

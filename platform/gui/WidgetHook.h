@@ -4,7 +4,7 @@
 // layer's own files include this header.
 #pragma once
 
-#include "platform/CWnd.h"
+#include "platform/gui/CWnd.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -2,7 +2,7 @@
 // to Properties as an HWND made here, and the dialog layer turns it back.
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class QWidget;
 

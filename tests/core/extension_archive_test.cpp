@@ -2,7 +2,7 @@
 // trips, the older version, the wide forms of lengths and counts, and loads
 // that end early or claim more than the bytes hold.
 #include "core/CorvidaExtension.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // The menu model: deep copies, the two conversions and the archive forms.
 #include "core/MenuBarItem.h"
 #include "core/MenuItem.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,8 +3,8 @@
 // and scripts for dialogs that open other dialogs.
 #pragma once
 
-#include "platform/CDialog.h"
-#include "platform/CWnd.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CWnd.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/editor/EditorTestSupport.h"
 

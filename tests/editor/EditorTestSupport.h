@@ -2,7 +2,7 @@
 // folder for the pictures the tests leave behind.
 #pragma once
 
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
 #include "tests/TestOutput.h"
 

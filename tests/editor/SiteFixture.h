@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/SiteTree.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <string>
 

@@ -11,7 +11,7 @@
 #include "editor/CSelectPageDialog.h"
 #include "editor/CStylePage.h"
 #include "editor/NamedColors.h"
-#include "platform/CPropertySheet.h"
+#include "platform/gui/CPropertySheet.h"
 #include "resources/DialogTemplates.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"

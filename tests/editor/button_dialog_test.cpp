@@ -2,7 +2,7 @@
 // opens for Add and Edit.
 #include "editor/CButtonDialog.h"
 #include "editor/CMenuItemDialog.h"
-#include "platform/CListCtrl.h"
+#include "platform/gui/CListCtrl.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 

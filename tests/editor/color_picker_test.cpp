@@ -5,9 +5,9 @@
 #include "core/NamedValues.h"
 #include "editor/CColorPicker.h"
 #include "editor/CColorPopup.h"
-#include "platform/CColorDialog.h"
-#include "platform/CDialog.h"
-#include "platform/CObject.h"
+#include "platform/base/CObject.h"
+#include "platform/gui/CColorDialog.h"
+#include "platform/gui/CDialog.h"
 #include "tests/ButtonIconStyle.h"
 #include "tests/ScreenDensity.h"
 

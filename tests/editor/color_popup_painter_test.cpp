@@ -2,10 +2,10 @@
 // the chosen item filled and framed in the highlight colours, the others not.
 #include "EditorTestSupport.h"
 #include "editor/ColorPopupPainter.h"
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
-#include "platform/GdiObjects.h"
-#include "platform/MessageFont.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/GdiObjects.h"
+#include "platform/gui/MessageFont.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

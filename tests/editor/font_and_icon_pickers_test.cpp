@@ -7,8 +7,8 @@
 #include "editor/CIconComboBox.h"
 #include "editor/FontFaceList.h"
 #include "editor/IconItemPainter.h"
-#include "platform/CDataExchange.h"
-#include "platform/CDialog.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CDialog.h"
 #include "tests/ScreenDensity.h"
 
 #include <QAbstractItemView>

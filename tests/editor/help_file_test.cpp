@@ -2,10 +2,10 @@
 // (caught here by a handler for file addresses instead of a PDF reader).
 #include "core/CorvidaExtension.h"
 #include "editor/HelpFile.h"
-#include "platform/CPropertySheet.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
-#include "platform/ModuleFile.h"
+#include "platform/gui/CPropertySheet.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/ModuleFile.h"
 #include "tests/editor/DialogTestSupport.h"
 
 #include <QApplication>

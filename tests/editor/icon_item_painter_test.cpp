@@ -3,8 +3,8 @@
 #include "EditorTestSupport.h"
 #include "core/IconTable.h"
 #include "editor/IconItemPainter.h"
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CWnd.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/IconTable.h"
 #include "editor/CButtonDialog.h"
 #include "editor/CMenuItemDialog.h"
-#include "platform/CComboBox.h"
+#include "platform/gui/CComboBox.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 

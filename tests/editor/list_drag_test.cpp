@@ -4,9 +4,9 @@
 // same Move Up or Move Down presses do.
 #include "core/CorvidaExtension.h"
 #include "editor/CButtonDialog.h"
-#include "platform/CListBox.h"
-#include "platform/CListCtrl.h"
-#include "platform/CPropertySheet.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CListCtrl.h"
+#include "platform/gui/CPropertySheet.h"
 #include "tests/editor/DialogTestSupport.h"
 
 #include <QAbstractItemView>

@@ -3,9 +3,9 @@
 // platform's clipboard belongs to this process, so no user's clipboard is touched.
 #include "core/MenuBarItem.h"
 #include "editor/MenuDataClipboard.h"
-#include "platform/CArchive.h"
-#include "platform/Clipboard.h"
-#include "platform/GuiApplication.h"
+#include "platform/base/CArchive.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 // bookmarks, the special pages, the page and file choosers and the history.
 #include "editor/CMenuItemDialog.h"
 #include "editor/CSelectPageDialog.h"
-#include "platform/CComboBox.h"
-#include "platform/CEdit.h"
-#include "platform/CFileDialog.h"
-#include "platform/DialogUnits.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CFileDialog.h"
+#include "platform/gui/DialogUnits.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 

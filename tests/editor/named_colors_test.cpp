@@ -4,7 +4,7 @@
 #include "editor/ColorName.h"
 #include "editor/ColorPopupGeometry.h"
 #include "editor/NamedColors.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 
 #include <QColor>
 #include <QString>

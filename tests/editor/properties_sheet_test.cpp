@@ -4,12 +4,12 @@
 #include "../platform/DialogTestSupport.h"
 #include "core/CorvidaExtension.h"
 #include "editor/MenuDataClipboard.h"
-#include "platform/CListBox.h"
-#include "platform/CPropertySheet.h"
-#include "platform/Clipboard.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CPropertySheet.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The page selection dialog driven through its tree: what it opens with,
 // what it accepts, what it remembers, and its pictures.
 #include "editor/CSelectPageDialog.h"
-#include "platform/HostProfile.h"
+#include "platform/gui/HostProfile.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 

@@ -8,9 +8,9 @@
 #include "editor/CColorPopup.h"
 #include "editor/CStylePage.h"
 #include "editor/NamedColors.h"
-#include "platform/CEdit.h"
-#include "platform/CPropertySheet.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CPropertySheet.h"
+#include "platform/gui/MessageBox.h"
 #include "resources/DialogTemplates.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 // and back, the font entry a stored name selects and the size list's entries.
 #include "core/CorvidaExtension.h"
 #include "editor/StyleSettings.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
 #include "tests/TestOutput.h"
 

@@ -3,7 +3,7 @@
 // parser that it replaces for speed, and the breakpoint map's way to bytes.
 #include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,7 +1,7 @@
 // The lumivex command's first verbs: new, export and import, their help, and
 // how they refuse bad input without writing anything.
 #include "core/CorvidaExtension.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"
 #include "tests/host/ScratchFolder.h"

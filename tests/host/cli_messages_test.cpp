@@ -1,7 +1,7 @@
 // What the lumivex command tells a user: a bar never replaced by accident,
 // warnings about menu settings that never show, and messages that name what
 // is wrong and why.
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/ScratchFolder.h"
 

@@ -13,7 +13,7 @@
 #include "host/design/PageView.h"
 #include "host/publish/PagePublisher.h"
 #include "host/publish/SiteText.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/GuiApplication.h"
 #include "tests/ButtonIconStyle.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/ScreenDensity.h"

@@ -7,7 +7,7 @@
 #include "editor/IconItemPainter.h"
 #include "host/BarPreview.h"
 #include "host/publish/NodeModules.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/TestOutput.h"
 

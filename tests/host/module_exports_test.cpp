@@ -1,6 +1,6 @@
 // The five exports and the virtual operations, through the module as a host loads it.
 #include "host/ModuleLoader.h"
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <array>
 #include <gtest/gtest.h>

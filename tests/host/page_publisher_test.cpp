@@ -4,7 +4,7 @@
 #include "host/BarFile.h"
 #include "host/publish/PagePublisher.h"
 #include "host/publish/StagedPage.h"
-#include "platform/CString.h"
+#include "platform/base/CString.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"
 #include "tests/host/ScratchFolder.h"

@@ -1,6 +1,6 @@
 // The link slots the host rewrites: every node of the menu tree, numbered in
 // depth-first pre-order, buttons and dividers included.
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 #include "tests/output/markup_text.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 // The byte forms of the archive primitives, both directions, and how a loading
 // archive refuses data that ends early or cannot be right.
-#include "platform/CArchive.h"
+#include "platform/base/CArchive.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

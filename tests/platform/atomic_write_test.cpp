@@ -1,6 +1,6 @@
 // Whole-file reads that refuse what is not a plain input file, and atomic
 // writes whose temporary files cannot be planted and do not pile up.
-#include "platform/FileIO.h"
+#include "platform/base/FileIO.h"
 
 #include <cerrno>
 #include <fcntl.h>

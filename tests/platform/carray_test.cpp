@@ -1,5 +1,5 @@
 // The owning array the menu and the string lists are built on.
-#include "platform/CStringArray.h"
+#include "platform/base/CStringArray.h"
 
 #include <gtest/gtest.h>
 #include <vector>

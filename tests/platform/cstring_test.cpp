@@ -1,6 +1,6 @@
 // The string operations the system's code relies on, at their edges.
-#include "platform/CMapStringToString.h"
-#include "platform/CString.h"
+#include "platform/base/CMapStringToString.h"
+#include "platform/base/CString.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,8 +1,8 @@
 // The device context over Qt: rounding, fills, frames, rounded rectangles,
 // clipping, text placement and the fonts it finds.
-#include "platform/CDC.h"
-#include "platform/FontData.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/FontData.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,19 +1,19 @@
 // The dialog layer driven through its real widgets: a small template with one
 // control of each kind, built, exchanged, clicked and typed into.
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CDataExchange.h"
-#include "platform/CDialog.h"
-#include "platform/CEdit.h"
-#include "platform/CListBox.h"
-#include "platform/CListCtrl.h"
-#include "platform/CPaintDC.h"
-#include "platform/CSpinButtonCtrl.h"
-#include "platform/CStatic.h"
-#include "platform/CTreeCtrl.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/CButton.h"
+#include "platform/gui/CComboBox.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CEdit.h"
+#include "platform/gui/CListBox.h"
+#include "platform/gui/CListCtrl.h"
+#include "platform/gui/CPaintDC.h"
+#include "platform/gui/CSpinButtonCtrl.h"
+#include "platform/gui/CStatic.h"
+#include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/MessageBox.h"
 
 #include <QAccessible>
 #include <QApplication>

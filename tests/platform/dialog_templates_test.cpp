@@ -2,9 +2,9 @@
 // dialogs are used at: every caption fits its control, every control stands
 // inside its dialog, and the keyboard reaches what it should.
 #include "DialogTestSupport.h"
-#include "platform/CDialog.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
 #include "resources/DialogTemplates.h"
 
 #include <QAbstractButton>

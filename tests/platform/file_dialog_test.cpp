@@ -1,6 +1,6 @@
 // The open-file dialog over Qt's own: its filters and a real run.
-#include "platform/CFileDialog.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CFileDialog.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

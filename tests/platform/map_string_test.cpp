@@ -1,6 +1,6 @@
 // The string map against std::map under a random mix of edits: removed entries
 // are kept for reuse behind the live ones and must never show through.
-#include "platform/CMapStringToString.h"
+#include "platform/base/CMapStringToString.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
 // The module's message boxes as the designer meets them: text-only buttons,
 // each with a mnemonic that answers the box.
-#include "platform/GuiApplication.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/MessageBox.h"
 #include "tests/ButtonIconStyle.h"
 #include "tests/TestOutput.h"
 #include "tests/host/ModalSteps.h"

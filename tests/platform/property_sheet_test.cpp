@@ -2,11 +2,11 @@
 // the module's page templates, switched by the keyboard, kept open by a page
 // that refuses its data, ended by OK, Cancel and Help.
 #include "DialogTestSupport.h"
-#include "platform/CDataExchange.h"
-#include "platform/CPropertySheet.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
-#include "platform/MessageBox.h"
+#include "platform/gui/CDataExchange.h"
+#include "platform/gui/CPropertySheet.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
+#include "platform/gui/MessageBox.h"
 #include "resources/DialogTemplates.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // A resizable dialog on the page selection template: its tree grows with it,
 // OK and Cancel move with its corner, and sizes are never accumulated.
 #include "DialogTestSupport.h"
-#include "platform/CResizableDialog.h"
-#include "platform/DialogUnits.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CResizableDialog.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/GuiApplication.h"
 #include "resources/DialogTemplates.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The visual-style stand-in: themed under a style that draws combo box arrows,
 // one theme handle per helper, opened lazily and reused.
-#include "platform/CDC.h"
-#include "platform/CThemeHelper.h"
-#include "platform/CWnd.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/CThemeHelper.h"
+#include "platform/gui/CWnd.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // A tree control's pictures: icons made from image files, an image list of
 // one size, and items drawn with their list entry.
-#include "platform/CDialog.h"
-#include "platform/CImageList.h"
-#include "platform/CTreeCtrl.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDialog.h"
+#include "platform/gui/CImageList.h"
+#include "platform/gui/CTreeCtrl.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QBuffer>
 #include <QIcon>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/CorvidaExtension.h"
-#include "platform/CDC.h"
-#include "platform/GuiApplication.h"
+#include "platform/gui/CDC.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <QImage>
 #include <cstdlib>
