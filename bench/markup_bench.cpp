@@ -2,46 +2,15 @@
 // buttons, whose markup grows with them and should cost in proportion.
 // Bytes are characters of generated text: the fixed texts and the menu texts
 // used here are ASCII, so each is one byte of the published UTF-8 page.
+#include "bench/MixedButtons.h"
 #include "core/CorvidaExtension.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-CMenuItem Entry(const char16_t* text, const char16_t* url, const char16_t* icon = u"") {
-    CMenuItem item;
-    item.m_strText = text;
-    item.m_strURL = url;
-    item.m_strIcon = icon;
-    return item;
-}
-
-// A mix of the three kinds: drop-down lists with a divider, icons and a local
-// file, single links with a target, and buttons without a link.
+// The shared mix, its price list a local file, with a folder table for it.
 void AddButtons(CCorvidaExtension& bar, int count) {
-    bar.m_aButtons.RemoveAll();
-    bar.m_aButtons.Reserve(count);
-    for (int i = 0; i < count; ++i) {
-        CMenuItem button = Entry(u"BUTTON & MORE", u"");
-        switch (i % 3) {
-        case 0:
-            button.m_strIcon = u"bars";
-            button.m_aItems.Add(Entry(u"Products", u"./products.html#new", u"star"));
-            button.m_aItems.Add(Entry(u"---", u""));
-            button.m_aItems.Add(Entry(u"Price list", u"file:///home/ann/docs/prices.pdf"));
-            button.m_aItems.Add(Entry(u"Contact", u"mailto:sales@example.com"));
-            break;
-        case 1: {
-            CMenuItem link = Entry(u"News", u"http://www.example.com/news/");
-            link.m_strTarget = u"_blank";
-            button.m_aItems.Add(link);
-            break;
-        }
-        default:
-            button.m_bActive = 1;
-            break;
-        }
-        bar.m_aButtons.Add(std::move(button));
-    }
+    bench::AddMixedButtons(bar, count, u"file:///home/ann/docs/prices.pdf");
     CStringArray folders{u"pdf|docs", u"js|scripts"};
     bar.SetPublishFolders(folders);
 }

@@ -6,6 +6,7 @@
 // The page goes to a folder in /dev/shm where there is one, so that the
 // figures show the publish and not the disk's waits; each iteration publishes
 // again into the same folder, as a designer does.
+#include "bench/MixedButtons.h"
 #include "core/CorvidaExtension.h"
 #include "host/ModuleLoader.h"
 #include "host/publish/HostBreakpoints.h"
@@ -50,42 +51,10 @@ private:
     fs::path m_path;
 };
 
-CMenuItem Entry(const char16_t* text, const char16_t* url, const char16_t* icon = u"") {
-    CMenuItem item;
-    item.m_strText = text;
-    item.m_strURL = url;
-    item.m_strIcon = icon;
-    return item;
-}
-
-// The markup benchmark's mix: drop-down lists with a divider, an icon, a page
-// of the site and a mail link; single links with a target; buttons without a
-// link. Four slots per button on average.
+// The markup benchmark's mix, its price list a page of the site.
 std::vector<std::uint8_t> BarOfButtons(int count) {
     CCorvidaExtension bar;
-    bar.m_aButtons.RemoveAll();
-    for (int i = 0; i < count; ++i) {
-        CMenuItem button = Entry(u"BUTTON & MORE", u"");
-        switch (i % 3) {
-        case 0:
-            button.m_strIcon = u"bars";
-            button.m_aItems.Add(Entry(u"Products", u"./products.html#new", u"star"));
-            button.m_aItems.Add(Entry(u"---", u""));
-            button.m_aItems.Add(Entry(u"Price list", u"./prices.html"));
-            button.m_aItems.Add(Entry(u"Contact", u"mailto:sales@example.com"));
-            break;
-        case 1: {
-            CMenuItem link = Entry(u"News", u"http://www.example.com/news/");
-            link.m_strTarget = u"_blank";
-            button.m_aItems.Add(link);
-            break;
-        }
-        default:
-            button.m_bActive = 1;
-            break;
-        }
-        bar.m_aButtons.Add(std::move(button));
-    }
+    bench::AddMixedButtons(bar, count, u"./prices.html");
     CArchive ar;
     bar.Serialize(ar);
     return ar.CopyStoredBytes();

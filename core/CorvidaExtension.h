@@ -134,4 +134,9 @@ public:
 private:
     // Not a setting: the menu's nodes in slot order, for GetURL and SetURL.
     MenuSlotTable m_linkSlots;
+    // Not a setting: the size of the archive form last stored or loaded, the
+    // room the next store makes at once. A bar is mostly stored again at
+    // about the size it had, and a large one would otherwise grow its buffer
+    // a dozen times, each time into fresh pages.
+    std::size_t m_archiveSizeHint = 0;
 };

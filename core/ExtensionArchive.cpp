@@ -83,6 +83,7 @@ struct Loader {
         // one) is put in order first, so that it cannot take quadratic time.
         // Of keys given twice the later one wins, as when each is set in turn.
         std::vector<CMapStringToString::Entry> entries;
+        entries.reserve(ar.RoomToReserve(count, kMinBreakpointEntryBytes));
         const auto setAll = [&map, &entries] {
             std::stable_sort(entries.begin(), entries.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -109,12 +110,15 @@ struct Loader {
 } // namespace
 
 void CCorvidaExtension::Serialize(CArchive& ar) {
+    const std::size_t start = ar.GetPosition();
     if (ar.IsStoring()) {
+        ar.Reserve(m_archiveSizeHint);
         ar << kArchiveVersion;
         ForEachArchivedMember(*this, Storer{ar});
-        return;
+    } else {
+        std::int32_t version = 0;
+        ar >> version;
+        ForEachArchivedMember(*this, Loader{ar, version});
     }
-    std::int32_t version = 0;
-    ar >> version;
-    ForEachArchivedMember(*this, Loader{ar, version});
+    m_archiveSizeHint = ar.GetPosition() - start;
 }

@@ -21,6 +21,8 @@ CMenuItem CMenuBarItem::ToMenuItem() const {
 }
 
 void CMenuBarItem::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        PrefetchChildTexts(m_aItems);
     SerializeTexts(ar);
     if (ar.IsStoring())
         ar << m_strReserved;

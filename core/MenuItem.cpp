@@ -2,7 +2,11 @@
 
 IMPLEMENT_SERIAL(CMenuItem, 1)
 
+CMenuItem::CMenuItem() = default;
+
 void CMenuItem::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        PrefetchChildTexts(m_aItems);
     SerializeTexts(ar);
     if (ar.IsStoring()) {
         ar << static_cast<std::int32_t>(m_bActive);

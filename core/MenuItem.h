@@ -11,6 +11,10 @@ using CMenuItemArray = CMenuNodeArray<CMenuItem>;
 class CMenuItem : public CMenuNode {
     DECLARE_SERIAL(CMenuItem)
 public:
+    // Defined apart from its declaration, so that making a node in place (as a
+    // load does for each one read) writes its members once, without zeroing
+    // the whole node first.
+    CMenuItem();
     void Serialize(CArchive& ar) override;
 
     // The text that makes a drop-down entry a divider line.

@@ -75,7 +75,10 @@ std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narr
 
 std::vector<int> BarSizeKeys(CCorvidaExtension& bar, const std::vector<HostBreakpoint>& plan) {
     // The host knows the bar's sizes only from its stored bytes.
-    const BarJson sizes = BarBytesToJson(BarBytes(bar)).at("m_mapBreakpointData");
+    return BarSizeKeys(BarBytesToJson(BarBytes(bar)).at("m_mapBreakpointData"), plan);
+}
+
+std::vector<int> BarSizeKeys(const BarJson& sizes, const std::vector<HostBreakpoint>& plan) {
     std::vector<int> keys;
     keys.reserve(plan.size());
     for (const HostBreakpoint& breakpoint : plan)

@@ -5,6 +5,8 @@
 // two breakpoints apply at once and their order in the page does not matter.
 #pragma once
 
+#include "host/BarJson.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,9 @@ std::vector<HostBreakpoint> PlanBreakpoints(int pageWidth, std::vector<int> narr
 // which kept the page's size under the page width itself ("1024"), keeps it
 // there. Each narrower breakpoint is its width.
 std::vector<int> BarSizeKeys(CCorvidaExtension& bar, const std::vector<HostBreakpoint>& plan);
+// The same from the bar's breakpoint map as its JSON holds it, for a caller
+// that has the bar's JSON already.
+std::vector<int> BarSizeKeys(const BarJson& sizes, const std::vector<HostBreakpoint>& plan);
 
 // Makes the breakpoint at `index` current, `keys` being BarSizeKeys: the
 // wider ones are loaded first, widest to narrowest, so that a breakpoint

@@ -92,14 +92,15 @@ void HandOverContext(CCorvidaExtension& bar, const PublishRequest& request,
     LinkRewriter(checked.site.structure).RewriteAll(bar);
 }
 
-// Markup, the stylesheet with one block per host breakpoint, head and ready script.
+// Markup, the stylesheet with one block per host breakpoint, head and ready
+// script; `sizes` is the breakpoint map of the bar's JSON.
 BarTexts CollectTexts(CCorvidaExtension& bar, int pageWidth,
-                      const std::vector<HostBreakpoint>& breakpoints) {
+                      const std::vector<HostBreakpoint>& breakpoints, const BarJson& sizes) {
     BarTexts texts;
     // The page's own size is current for the bar's main texts; the narrower
     // breakpoints then follow widest first, each keeping the size before it
     // unless it has its own, as the design window shows them.
-    const std::vector<int> keys = BarSizeKeys(bar, breakpoints);
+    const std::vector<int> keys = BarSizeKeys(sizes, breakpoints);
     MakeBreakpointCurrent(bar, keys, 0);
     texts.html = Utf8(bar.GetHtml(u""));
     texts.css = PageStyleRules(pageWidth) + Utf8(bar.GetCSS());
@@ -269,7 +270,9 @@ struct ComposedPage {
 // refused.
 ComposedPage ComposePage(CCorvidaExtension& bar, const PublishRequest& request,
                          const CheckedRequest& checked, std::vector<std::string>& warnings) {
-    // The menu as the bar holds it, before its links are rewritten.
+    // The bar as it holds itself, before its links are rewritten: its only
+    // conversion to JSON in a publish. Nothing below changes its breakpoint
+    // map before the texts are collected, so the sizes are read from it too.
     const BarJson menu = BarBytesToJson(BarBytes(bar));
     warnings = MenuWarnings(menu);
     ComposedPage page;
@@ -280,7 +283,8 @@ ComposedPage ComposePage(CCorvidaExtension& bar, const PublishRequest& request,
     MeasureBarHeight(bar, request.pageWidth);
     HandOverContext(bar, request, checked);
     LinkToCopies(bar, page.linked);
-    page.texts = CollectTexts(bar, request.pageWidth, checked.breakpoints);
+    page.texts =
+        CollectTexts(bar, request.pageWidth, checked.breakpoints, menu.at("m_mapBreakpointData"));
     page.assets = CollectHostFiles(bar, checked.folders, request.nodeModules, warnings);
     page.cssPath = checked.folders.PlacedPath("index.css");
     std::set<std::string> pageFiles{kPageFileName, page.cssPath};

@@ -26,18 +26,6 @@ template <class T> T LoadLE(const std::uint8_t* p) {
         value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
     return value;
 }
-
-// UTF-16 code units from little-endian byte pairs: on a little-endian machine
-// a plain copy.
-void LoadUnits(const std::uint8_t* in, char16_t* units, std::size_t count) {
-    if constexpr (std::endian::native == std::endian::little) {
-        if (count)
-            std::memcpy(units, in, 2 * count);
-    } else {
-        for (std::size_t i = 0; i < count; ++i)
-            units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
-    }
-}
 } // namespace
 
 CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
@@ -45,12 +33,14 @@ CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std:
 
 CArchive::CArchive() : m_loading(false) {}
 
-CArchive::CArchive(std::span<const std::uint8_t> bytes) : m_loading(true), m_in(bytes) {}
+CArchive::CArchive(std::span<const std::uint8_t> bytes)
+    : m_loading(true), m_in(bytes), m_reserveBudget(bytes.size()) {}
 
 CArchive::CArchive(const std::filesystem::path& file, Mode mode) : m_loading(mode == load) {
     if (m_loading) {
         m_fileBytes = ReadFileBytes(file);
         m_in = m_fileBytes;
+        m_reserveBudget = m_in.size();
     } else {
         m_storeFile = file;
     }
@@ -75,11 +65,12 @@ const std::uint8_t* CArchive::Take(std::size_t count, const char* what) {
     return p;
 }
 
-void CArchive::Grow(std::size_t count) {
+void CArchive::Grow(std::size_t count, bool exact) {
     if (count > SIZE_MAX / 2 - m_outSize)
         throw std::bad_alloc();
     const std::size_t capacity =
-        std::max({2 * m_outCapacity, m_outSize + count, std::size_t{4096}});
+        exact ? m_outSize + count
+              : std::max({2 * m_outCapacity, m_outSize + count, std::size_t{4096}});
     void* grown = std::realloc(m_out.get(), capacity);
     if (grown == nullptr)
         throw std::bad_alloc();
@@ -173,7 +164,7 @@ std::uint32_t CArchive::ReadStringLength(bool& isMark) {
     return LoadLE<std::uint32_t>(Take(4, "a string length"));
 }
 
-CArchive& CArchive::operator>>(CString& value) {
+CArchive& CArchive::LoadString(CString& value) {
     const std::size_t start = m_pos;
     bool isMark = false;
     std::uint32_t length = ReadStringLength(isMark);

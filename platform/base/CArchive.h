@@ -8,6 +8,7 @@
 
 #include "platform/base/CString.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -77,7 +78,21 @@ public:
     CArchive& operator>>(std::uint32_t& value);
     CArchive& operator>>(std::uint16_t& value);
     CArchive& operator>>(std::uint8_t& value);
-    CArchive& operator>>(CString& value);
+    CArchive& operator>>(CString& value) {
+        // The form stores write for most texts, the mark FF FE FF and a
+        // one-byte length, read inline; every other form, and a text the
+        // bytes left cannot hold, the long way.
+        const std::size_t remaining = m_in.size() - m_pos;
+        const std::uint8_t* in = m_in.data() + m_pos;
+        if (remaining >= 4 && in[0] == 0xFF && in[1] == 0xFE && in[2] == 0xFF && in[3] < 0xFF &&
+            2 * std::size_t{in[3]} <= remaining - 4) {
+            const std::size_t length = in[3];
+            m_pos += 4 + 2 * length;
+            LoadUnits(in + 4, value.GetBufferSetLength(static_cast<int>(length)), length);
+            return *this;
+        }
+        return LoadString(value);
+    }
 
     void WriteCount(std::uint32_t count) {
         if (count < 0xFFFF) {
@@ -91,6 +106,19 @@ public:
     // each could still follow, and badData when `count` is beyond what an
     // int-indexed container holds: the guard to call before sizing one.
     void CheckCount(std::uint32_t count, std::size_t minBytesEach) const;
+    // How many of `count` elements (already checked) a loading container may
+    // make room for ahead of reading them: all of them while the room made so
+    // far, at `minBytesEach` bytes an element, stays within the bytes loaded,
+    // and only what is left of that after. A sound archive holds every element
+    // it counts in bytes of its own, so it always gets the whole count; a
+    // crafted one, whose nested counts could each claim the whole rest of the
+    // file, cannot make room for more elements in all than the bytes allow.
+    std::size_t RoomToReserve(std::uint32_t count, std::size_t minBytesEach) {
+        const std::size_t each = minBytesEach > 0 ? minBytesEach : 1;
+        const std::size_t room = std::min<std::size_t>(count, m_reserveBudget / each);
+        m_reserveBudget -= room * each;
+        return room;
+    }
 
     // How deeply nested values (a menu inside a menu item) may go when loading.
     // Deeper raises badData, so a crafted archive cannot exhaust the stack.
@@ -101,6 +129,8 @@ public:
         ++m_depth;
     }
     void LeaveNested() { --m_depth; }
+    // The number of nested values the archive is inside: 0 outside any.
+    int GetNesting() const { return m_depth; }
 
     std::size_t GetPosition() const { return m_loading ? m_pos : m_outSize; }
     std::size_t GetRemaining() const { return m_loading ? m_in.size() - m_pos : 0; }
@@ -109,6 +139,12 @@ public:
     std::vector<std::uint8_t> CopyStoredBytes() const {
         const std::span<const std::uint8_t> bytes = GetStoredBytes();
         return {bytes.begin(), bytes.end()};
+    }
+    // Makes room for `count` more stored bytes at once, so that a store of
+    // about that size neither grows nor moves its buffer on the way.
+    void Reserve(std::size_t count) {
+        if (!m_loading && m_outCapacity - m_outSize < count)
+            Grow(count, true);
     }
     // Writes the stored bytes to the file given at construction, if any.
     void Close();
@@ -119,13 +155,25 @@ private:
     // Room for `count` more stored bytes; the pointer is valid until the next call.
     std::uint8_t* Extend(std::size_t count) {
         if (m_outCapacity - m_outSize < count)
-            Grow(count);
+            Grow(count, false);
         std::uint8_t* p = m_out.get() + m_outSize;
         m_outSize += count;
         return p;
     }
-    void Grow(std::size_t count);
+    void Grow(std::size_t count, bool exact);
     CArchive& StoreLongString(std::u16string_view units);
+    CArchive& LoadString(CString& value);
+    // UTF-16 code units from little-endian byte pairs: on a little-endian
+    // machine a plain copy.
+    static void LoadUnits(const std::uint8_t* in, char16_t* units, std::size_t count) {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (count)
+                std::memcpy(units, in, 2 * count);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        }
+    }
     // UTF-16 code units as little-endian byte pairs: on a little-endian
     // machine a plain copy.
     static void StoreUnits(std::uint8_t* out, std::u16string_view units) {
@@ -152,6 +200,7 @@ private:
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
     int m_depth = 0;
+    std::size_t m_reserveBudget = 0; // bytes loaded less the room reserved at their minimum size
     // The stored bytes are the first m_outSize of m_out's m_outCapacity. The
     // buffer grows by realloc, which moves a large block's pages instead of
     // copying them, and is never filled ahead of the stores: a large store

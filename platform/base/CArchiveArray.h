@@ -22,9 +22,11 @@ private:
 
 // Stores or loads `array`. Loading sizes the array to the count read (surplus
 // elements destroyed), and each element reads itself in place. Elements beyond
-// the old size are added one at a time as they are read, so the memory a load
-// takes follows the bytes actually present, not the counts an archive claims:
-// nested claims could otherwise multiply into far more than the file holds.
+// the old size are made in place as they are read, in room reserved for the
+// count only as far as the archive's budget allows (CArchive::RoomToReserve),
+// so the memory a load takes follows the bytes actually present, not the
+// counts an archive claims: nested claims could otherwise multiply into far
+// more than the file holds.
 template <class Array> void SerializeArray(CArchive& ar, Array& array, std::size_t minBytesEach) {
     // The elements are held by value, so each is exactly of the element
     // type: calling its Serialize directly saves a virtual call per element.
@@ -41,9 +43,11 @@ template <class Array> void SerializeArray(CArchive& ar, Array& array, std::size
     const int size = static_cast<int>(count);
     if (array.GetSize() > size)
         array.SetSize(size);
-    for (int i = 0; i < size; ++i) {
-        if (i == array.GetSize())
-            array.SetSize(i + 1);
+    const int kept = array.GetSize();
+    if (kept < size)
+        array.Reserve(kept + static_cast<int>(ar.RoomToReserve(count - kept, minBytesEach)));
+    for (int i = 0; i < kept; ++i)
         array[i].Element::Serialize(ar);
-    }
+    for (int i = kept; i < size; ++i)
+        array.AddDefault().Element::Serialize(ar);
 }

@@ -34,6 +34,8 @@ public:
         m_items.push_back(std::move(value));
         return GetSize() - 1;
     }
+    // Appends a default-constructed element in place and returns it.
+    T& AddDefault() { return m_items.emplace_back(); }
     void InsertAt(int index, const T& value) { m_items.insert(m_items.begin() + index, value); }
     void RemoveAt(int index, int count = 1) {
         m_items.erase(m_items.begin() + index, m_items.begin() + index + count);

@@ -188,6 +188,19 @@ TEST_F(NestedSlotsTest, EveryChangeToTheMenuShowsInTheNextRead) {
              CArchive in(bytes);
              b.Serialize(in);
          }},
+        {"a kept reference loaded on its own",
+         [](CCorvidaExtension& b) {
+             CMenuItem& first = b.m_aButtons[0];
+             (void)b.GetURL(3);
+             CMenuItem source = Entry(u"L", u"l");
+             source.m_aItems.Add(Entry(u"L1", u"l1"));
+             source.m_aItems.Add(Entry(u"L2", u"l2"));
+             CArchive out;
+             source.Serialize(out);
+             const std::vector<std::uint8_t> bytes = out.CopyStoredBytes();
+             CArchive in(bytes);
+             first.Serialize(in);
+         }},
     };
     for (const Change& change : changes) {
         SetUp();

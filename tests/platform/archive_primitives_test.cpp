@@ -228,6 +228,20 @@ TEST(ArchiveFailures, ACountTheRemainingBytesCannotHoldIsRefusedBeforeSizing) {
     }
 }
 
+// Room made ahead of reading is charged at the fewest bytes an element takes:
+// counts that fit the bytes get all their room, and counts that each claim
+// the whole rest (as nested ones in a crafted file can) share what is left.
+TEST(ArchiveReserve, RoomAheadOfReadingStaysWithinTheBytesLoaded) {
+    const Bytes hundredBytes(100, 0);
+    CArchive in(hundredBytes);
+    EXPECT_EQ(in.RoomToReserve(4, 10), 4u);  // 40 of 100 bytes
+    EXPECT_EQ(in.RoomToReserve(10, 10), 6u); // the 60 left
+    EXPECT_EQ(in.RoomToReserve(10, 10), 0u);
+    EXPECT_EQ(in.RoomToReserve(1, 1), 0u);
+    CArchive other(hundredBytes);
+    EXPECT_EQ(other.RoomToReserve(1000, 0), 100u); // an element of no bytes is charged one
+}
+
 TEST(ArchiveNesting, LoadingRefusesValuesNestedBeyondTheLimit) {
     const Bytes none;
     CArchive in(none);
