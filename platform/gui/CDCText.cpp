@@ -1,5 +1,6 @@
 // Text output of the DC: one line placed in a rectangle, and its extent.
 #include "platform/gui/CDCPainter.h"
+#include "platform/gui/QtText.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ QString WithoutPrefixes(const QString& text) {
 int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
     if (!rect)
         return 0;
-    QString line = QString::fromUtf16(text.GetString(), text.GetLength());
+    QString line = ToQString(text);
     if (!(format & DT_NOPREFIX))
         line = WithoutPrefixes(line);
     const QFontMetrics& metrics = m_fontData->Metrics();
@@ -65,7 +66,7 @@ int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
 
 SIZE CDC::GetTextExtent(const CString& text) const {
     const QFontMetrics& metrics = m_fontData->Metrics();
-    const QString line = QString::fromUtf16(text.GetString(), text.GetLength());
+    const QString line = ToQString(text);
     return SIZE{metrics.horizontalAdvance(line), m_fontData->CellHeight()};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gui/ControlWidgets.h"
 #include "platform/gui/DialogLoader.h"
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -64,8 +65,7 @@ BOOL CDialog::CreateIndirect(CWnd* parent, bool asChild) {
         window = dialog;
     }
     AttachWidget(window, m_template->style);
-    window->setWindowTitle(QString::fromUtf16(m_template->title.data(),
-                                              static_cast<qsizetype>(m_template->title.size())));
+    window->setWindowTitle(ToQString(m_template->title));
     CreateControls();
     if (!asChild)
         QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated,

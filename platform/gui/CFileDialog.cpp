@@ -1,6 +1,7 @@
 #include "platform/gui/CFileDialog.h"
 
 #include "platform/gui/CWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -10,15 +11,6 @@ namespace {
 CFileDialog::Hook& CurrentHook() {
     static CFileDialog::Hook hook;
     return hook;
-}
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf16(text.GetString(), text.GetLength());
-}
-
-CString FromQString(const QString& text) {
-    return CString(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                       static_cast<std::size_t>(text.size())));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/gui/DialogLoader.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/FontData.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -86,9 +87,7 @@ RECT CPropertySheet::CreateTabs(QWidget& window, int dpi, int margin) {
     for (CPropertyPage* page : m_pages) {
         auto* holder = new QWidget;
         holder->setFixedSize(pageWidth, pageHeight);
-        tabs->addTab(holder,
-                     QString::fromUtf16(page->GetTemplate().title.data(),
-                                        static_cast<qsizetype>(page->GetTemplate().title.size())));
+        tabs->addTab(holder, ToQString(page->GetTemplate().title));
     }
     // The smallest tab widget around pages of that fixed size.
     const QSize tabsSize = tabs->minimumSizeHint();

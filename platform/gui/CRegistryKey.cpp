@@ -1,5 +1,7 @@
 #include "platform/gui/CRegistryKey.h"
 
+#include "platform/gui/QtText.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
@@ -10,14 +12,6 @@ struct CRegistryKey::Store {
     QSettings settings;
     bool writable = false;
 };
-
-namespace {
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf16(text.GetString(), text.GetLength());
-}
-
-} // namespace
 
 CRegistryKey::CRegistryKey() = default;
 CRegistryKey::~CRegistryKey() = default;
@@ -57,7 +51,7 @@ LONG CRegistryKey::QueryStringValue(const CString& name, char16_t* buffer, ULONG
     *bytes = needed;
     if (needed > room)
         return ERROR_MORE_DATA;
-    std::copy_n(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), buffer);
+    std::ranges::copy(ViewOf(text), buffer);
     buffer[text.size()] = u'\0';
     return ERROR_SUCCESS;
 }

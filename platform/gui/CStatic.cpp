@@ -1,5 +1,6 @@
 #include "platform/gui/CStatic.h"
 
+#include "platform/gui/QtText.h"
 #include "platform/gui/WidgetHook.h"
 #include "platform/gui/WindowHandle.h"
 
@@ -12,7 +13,7 @@ BOOL CStatic::Create(const CString& text, DWORD style, const RECT& rect, CWnd* p
     label->plainFactory = [] { return std::make_unique<CStatic>(); };
     label->controlId = id;
     label->setProperty("lumivexStyle", static_cast<uint>(style));
-    label->setText(QString::fromUtf16(text.GetString(), text.GetLength()));
+    label->setText(ToQString(text));
     const Qt::Alignment horizontal = (style & SS_RIGHT) == SS_RIGHT     ? Qt::AlignRight
                                      : (style & SS_CENTER) == SS_CENTER ? Qt::AlignHCenter
                                                                         : Qt::AlignLeft;

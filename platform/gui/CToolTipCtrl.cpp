@@ -1,6 +1,7 @@
 #include "platform/gui/CToolTipCtrl.h"
 
 #include "platform/gui/CWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -31,9 +32,7 @@ protected:
                 point.y >= tool.rect.top && point.y < tool.rect.bottom) {
                 const QRect area(tool.rect.left, tool.rect.top, tool.rect.right - tool.rect.left,
                                  tool.rect.bottom - tool.rect.top);
-                QToolTip::showText(help->globalPos(),
-                                   QString::fromUtf16(tool.text.GetString(), tool.text.GetLength()),
-                                   m_widget, area);
+                QToolTip::showText(help->globalPos(), ToQString(tool.text), m_widget, area);
                 return true;
             }
         }

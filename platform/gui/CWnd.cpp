@@ -8,6 +8,7 @@
 #include "platform/gui/FontData.h"
 #include "platform/gui/GdiObjects.h"
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/QtText.h"
 #include "platform/gui/ScreenImage.h"
 #include "platform/gui/WidgetHook.h"
 #include "platform/gui/WindowHandle.h"
@@ -64,10 +65,6 @@ QAccessible::Role RoleOf(const QWidget* widget) {
     if (widget->inherits("QAbstractButton"))
         return QAccessible::Button;
     return QAccessible::Client;
-}
-
-QString ToQString(const CString& text) {
-    return QString::fromUtf16(text.GetString(), text.GetLength());
 }
 
 // One item a window draws itself, read as a button of that window.
@@ -535,7 +532,7 @@ CWnd* CWnd::GetTopLevelParent() const {
 void CWnd::SetWindowText(const CString& text) {
     if (!m_widget)
         return;
-    const QString value = QString::fromUtf16(text.GetString(), text.GetLength());
+    const QString value = ToQString(text);
     if (m_widget->isWindow())
         m_widget->setWindowTitle(value);
     else if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
@@ -577,8 +574,7 @@ CString CWnd::GetWindowText() const {
         value = group->title();
     else
         value = m_widget->property("lumivexText").toString();
-    return CString(std::u16string(reinterpret_cast<const char16_t*>(value.utf16()),
-                                  static_cast<size_t>(value.size())));
+    return FromQString(value);
 }
 
 int CWnd::GetWindowTextLength() const {
@@ -756,8 +752,7 @@ LOGFONT CWnd::GetFontDescription() const {
     LOGFONT description;
     const QFont font = m_widget ? m_widget->font() : QApplication::font();
     const QString family = font.families().isEmpty() ? font.family() : font.families().first();
-    const std::u16string face(reinterpret_cast<const char16_t*>(family.utf16()),
-                              static_cast<size_t>(family.size()));
+    const std::u16string face(ViewOf(family));
     SetFaceName(description, face.c_str());
     const int dpi = GetDpi();
     description.lfHeight = font.pixelSize() > 0
@@ -771,7 +766,7 @@ LOGFONT CWnd::GetFontDescription() const {
 void CWnd::SetAccessibleName(const CString& name) {
     if (!m_widget)
         return;
-    const QString text = QString::fromUtf16(name.GetString(), name.GetLength());
+    const QString text = ToQString(name);
     m_widget->setAccessibleName(text);
     // A drop-down's edit field takes the focus itself: it is read by the same name.
     if (auto* combo = qobject_cast<QComboBox*>(m_widget); combo && combo->lineEdit())
@@ -782,14 +777,13 @@ CString CWnd::GetAccessibleName() const {
     if (!m_widget)
         return {};
     const QString name = m_widget->accessibleName();
-    return CString(std::u16string(reinterpret_cast<const char16_t*>(name.utf16()),
-                                  static_cast<size_t>(name.size())));
+    return FromQString(name);
 }
 
 void CWnd::SetAccessibleDescription(const CString& description) {
     if (!m_widget)
         return;
-    const QString text = QString::fromUtf16(description.GetString(), description.GetLength());
+    const QString text = ToQString(description);
     if (m_widget->accessibleDescription() == text)
         return;
     m_widget->setAccessibleDescription(text);
@@ -803,8 +797,7 @@ CString CWnd::GetAccessibleDescription() const {
     if (!m_widget)
         return {};
     const QString description = m_widget->accessibleDescription();
-    return CString(std::u16string(reinterpret_cast<const char16_t*>(description.utf16()),
-                                  static_cast<size_t>(description.size())));
+    return FromQString(description);
 }
 
 void ReadComboBoxByItsName(QComboBox& combo, const QString& name) {
@@ -829,7 +822,7 @@ void CWnd::SetAccessibleValue(const CString& value) {
     if (!m_widget)
         return;
     InstallAccessibleFactory();
-    const QString text = QString::fromUtf16(value.GetString(), value.GetLength());
+    const QString text = ToQString(value);
     const bool first = !m_widget->property("lumivexAccessibleValue").isValid();
     m_widget->setProperty("lumivexAccessibleValue", text);
     // An interface made before the window had a value of its own (when its
@@ -858,13 +851,12 @@ CString CWnd::GetAccessibleValue() const {
     if (!m_widget)
         return {};
     const QString value = m_widget->property("lumivexAccessibleValue").toString();
-    return CString(std::u16string(reinterpret_cast<const char16_t*>(value.utf16()),
-                                  static_cast<size_t>(value.size())));
+    return FromQString(value);
 }
 
 void CWnd::SetToolTipText(const CString& text) {
     if (m_widget)
-        m_widget->setToolTip(QString::fromUtf16(text.GetString(), text.GetLength()));
+        m_widget->setToolTip(ToQString(text));
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL) {

@@ -1,6 +1,7 @@
 #include "platform/gui/Clipboard.h"
 
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,7 +38,7 @@ std::u16string GetClipboardFormatName(UINT format) {
 
 std::string ClipboardMimeType(UINT format) {
     const std::u16string name = GetClipboardFormatName(format);
-    const QString text = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    const QString text = ToQString(std::u16string_view(name));
     return "application/x-qt-windows-mime;value=\"" + text.toStdString() + "\"";
 }
 

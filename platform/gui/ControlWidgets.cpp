@@ -4,6 +4,7 @@
 #include "platform/gui/CDialog.h"
 #include "platform/gui/CSpinButtonCtrl.h"
 #include "platform/gui/FilterListView.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -378,8 +379,7 @@ void UpDownWidget::Step(int delta) {
 void UpDownWidget::WriteBuddy() {
     if (buddy && (StyleOf(this) & UDS_SETBUDDYINT))
         if (CWnd* wnd = BoundWindow(buddy))
-            wnd->SetWindowText(CString(std::u16string(
-                reinterpret_cast<const char16_t*>(QString::number(position).utf16()))));
+            wnd->SetWindowText(FromQString(QString::number(position)));
     update();
 }
 

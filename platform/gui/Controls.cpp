@@ -8,6 +8,7 @@
 #include "platform/gui/CSpinButtonCtrl.h"
 #include "platform/gui/CTreeCtrl.h"
 #include "platform/gui/ControlWidgets.h"
+#include "platform/gui/QtText.h"
 #include "platform/gui/RowDragger.h"
 
 #include <QHeaderView>
@@ -17,15 +18,6 @@
 #include <algorithm>
 
 namespace {
-QString ToQString(const CString& text) {
-    return QString::fromUtf16(text.GetString(), text.GetLength());
-}
-
-CString FromQString(const QString& text) {
-    return CString(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                                  static_cast<size_t>(text.size())));
-}
-
 template <class Widget> Widget* As(const CWnd* wnd) {
     return wnd ? dynamic_cast<Widget*>(wnd->Widget()) : nullptr;
 }

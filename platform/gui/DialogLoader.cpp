@@ -10,6 +10,7 @@
 #include "platform/gui/CTreeCtrl.h"
 #include "platform/gui/ControlWidgets.h"
 #include "platform/gui/FontData.h"
+#include "platform/gui/QtText.h"
 
 #include <QHeaderView>
 #include <QListView>
@@ -17,10 +18,6 @@
 #include <vector>
 
 namespace {
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool TakesLabelName(ControlKind kind) {
     return kind != ControlKind::Label && kind != ControlKind::GroupBox &&
            kind != ControlKind::UpDown;

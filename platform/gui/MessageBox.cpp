@@ -2,6 +2,7 @@
 
 #include "platform/gui/DialogButtons.h"
 #include "platform/gui/GuiApplication.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ int AfxMessageBox(const CString& text, UINT type) {
     if (const auto& hook = CurrentHook())
         return hook(text, type);
     EnsureGuiApplication();
-    const QString message = QString::fromUtf16(text.GetString(), text.GetLength());
+    const QString message = ToQString(text);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Lumivex"));
     box.setText(message);
