@@ -296,9 +296,10 @@ void BarDocument::Restore(const BarSnapshot& snapshot) {
     emit Changed();
 }
 
-PublishResult BarDocument::Publish(const std::filesystem::path& outDir) {
+PublishResult BarDocument::Publish(const std::filesystem::path& outDir, PublishOver over) {
     PublishRequest request = PageRequest();
     request.outDir = outDir;
+    request.force = over == PublishOver::AnyFile;
     return PublishPage(m_module, request);
 }
 

@@ -28,6 +28,10 @@ struct BarSnapshot {
     bool operator==(const BarSnapshot&) const = default;
 };
 
+// Which files of the folder a publish may replace: only the ones an earlier
+// publish wrote, or any (as `publish --force` does).
+enum class PublishOver { PublishedFiles, AnyFile };
+
 // Whether a resize is a step of its own on the undo stack or continues the
 // resize just before it.
 enum class ResizeStep { OfItsOwn, ContinuesThePrevious };
@@ -112,8 +116,10 @@ public:
     QUndoStack& UndoStack() { return m_undo; }
 
     // The bar's page, published as `lumivex publish` publishes it. Throws what
-    // PublishPage throws; the folder is then left as it was.
-    PublishResult Publish(const std::filesystem::path& outDir);
+    // PublishPage throws (UnpublishedFilesError for files of the folder that
+    // `over` does not let it replace); the folder is then left as it was.
+    PublishResult Publish(const std::filesystem::path& outDir,
+                          PublishOver over = PublishOver::PublishedFiles);
     // What Publish hands to the publisher, without the folder.
     PublishRequest PageRequest();
 

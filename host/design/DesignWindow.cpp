@@ -7,6 +7,7 @@
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
+#include "host/publish/StagedPage.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gui/AccessibleNames.h"
 #include "platform/gui/DialogButtons.h"
@@ -153,7 +154,13 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     // A confirmed change, an undo or redo, and another bar: each a new index.
     connect(&m_document.UndoStack(), &QUndoStack::indexChanged, this, &DesignWindow::UpdateChecks);
     connect(&m_document, &BarDocument::FileChanged, this, &DesignWindow::UpdateChecks);
-    connect(&m_document, &BarDocument::ModifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_document, &BarDocument::ModifiedChanged, this, [this](bool modified) {
+        setWindowModified(modified);
+        // "Saved" holds only while the bar is as saved.
+        if (modified && !m_savedMessage.isEmpty() &&
+            statusBar()->currentMessage() == m_savedMessage)
+            statusBar()->clearMessage();
+    });
 
     m_view->adjustSize();
     UpdateTitle();
@@ -172,6 +179,7 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     const int pageWidth = m_document.PageWidth() + 2 * PageView::kPageInset + 40;
     resize(std::min(shown && beside ? 2 * pageWidth : pageWidth, 1200),
            shown && !beside ? 860 : 560);
+    QWidget::setTabOrder(m_view, m_breakpointBox);
     m_view->setFocus(Qt::OtherFocusReason);
     setFocusProxy(m_view);
 }
@@ -293,8 +301,9 @@ void DesignWindow::CreateToolBar() {
     for (QAction* action : m_breakpointActions->actions())
         m_breakpointBox->addItem(action->text());
     m_breakpointBox->setCurrentIndex(m_document.BreakpointIndex());
-    // The page view keeps the keys; the list is reached by its mnemonic.
-    m_breakpointBox->setFocusPolicy(Qt::ClickFocus);
+    // Tab goes from the page view to the list and back, and its mnemonic
+    // reaches it too.
+    m_breakpointBox->setFocusPolicy(Qt::StrongFocus);
     // The host's screen widths, not the bar's own fold width (its Style
     // page's Breakpoint).
     auto* label = new QLabel(tr("&Screen width:"));
@@ -393,8 +402,12 @@ void DesignWindow::CheckBar() {
 }
 
 void DesignWindow::ShowError(const QString& title, const QString& message) {
+    ShowError(*this, title, message);
+}
+
+void DesignWindow::ShowError(QWidget& over, const QString& title, const QString& message) {
     statusBar()->showMessage(message);
-    Ask(this, QMessageBox::Warning, title, message);
+    Ask(&over, QMessageBox::Warning, title, message);
 }
 
 bool DesignWindow::MaybeSave() {
@@ -456,7 +469,7 @@ bool DesignWindow::SaveBar() {
     }
     try {
         m_document.Save();
-        statusBar()->showMessage(tr("Saved %1").arg(ToQString(*m_document.File())));
+        ShowSaved(*m_document.File());
         return true;
     } catch (const BarFileReadOnlyError& error) {
         statusBar()->showMessage(QString::fromStdString(error.what()));
@@ -468,6 +481,11 @@ bool DesignWindow::SaveBar() {
         ShowError(tr("Save Bar"), QString::fromStdString(error.ForPeople()));
         return false;
     }
+}
+
+void DesignWindow::ShowSaved(const std::filesystem::path& file) {
+    m_savedMessage = tr("Saved %1").arg(ToQString(file));
+    statusBar()->showMessage(m_savedMessage);
 }
 
 bool DesignWindow::SaveBarAs() {
@@ -484,7 +502,7 @@ bool DesignWindow::SaveBarAs() {
     const std::filesystem::path chosen = dialog.selectedFiles().constFirst().toStdString();
     try {
         m_document.SaveAs(chosen);
-        statusBar()->showMessage(tr("Saved %1").arg(ToQString(chosen)));
+        ShowSaved(chosen);
         return true;
     } catch (const BarFileError& error) {
         ShowError(tr("Save Bar"), QString::fromStdString(error.ForPeople()));
@@ -492,22 +510,74 @@ bool DesignWindow::SaveBarAs() {
     }
 }
 
+namespace {
+// Asks whether to publish over files of `folder` that Lumivex did not write,
+// naming them. Cancel, the default, loses nothing.
+bool AskToReplace(QWidget& parent, const std::filesystem::path& folder,
+                  const std::vector<std::string>& files) {
+    constexpr std::size_t kFilesNamed = 10;
+    QStringList named;
+    for (std::size_t i = 0; i < files.size() && i < kFilesNamed; ++i)
+        named << QString::fromStdString(files[i]);
+    if (files.size() > kFilesNamed)
+        named << QObject::tr("and %1 more")
+                     .arg(QString::fromStdString(
+                         CountText(files.size() - kFilesNamed, "file", "files")));
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Publish"),
+                    QObject::tr("%1 holds files that Lumivex did not publish. Publishing replaces "
+                                "them:\n\n%2")
+                        .arg(ToQString(folder), named.join(QStringLiteral("\n"))),
+                    QMessageBox::NoButton, &parent);
+    if (files.size() > kFilesNamed) {
+        QStringList all;
+        for (const std::string& file : files)
+            all << QString::fromStdString(file);
+        box.setDetailedText(all.join(QStringLiteral("\n")));
+    }
+    QAbstractButton* replace = box.addButton(QObject::tr("&Replace"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    RemoveButtonIcons(box);
+    GiveButtonsMnemonics(box);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+} // namespace
+
+std::optional<PublishResult> DesignWindow::PublishInto(const std::filesystem::path& folder,
+                                                       QWidget& dialog) {
+    PublishOver over = PublishOver::PublishedFiles;
+    for (;;) {
+        try {
+            return m_document.Publish(folder, over);
+        } catch (const UnpublishedFilesError& error) {
+            if (over == PublishOver::AnyFile || !AskToReplace(dialog, folder, error.Files()))
+                return std::nullopt;
+            over = PublishOver::AnyFile;
+        } catch (const std::exception& error) {
+            ShowError(dialog, tr("Publish"),
+                      tr("Not published: %1").arg(QString::fromStdString(error.what())));
+            return std::nullopt;
+        }
+    }
+}
+
 void DesignWindow::PublishBar() {
     const BackToPage back(*this, *m_view);
     const auto& file = m_document.File();
+    std::filesystem::path folder;
+    std::optional<PublishResult> published;
     PublishDialog dialog(
-        m_publishFolder.value_or(PublishDialog::DefaultFolder(file ? &*file : nullptr)), this);
-    if (dialog.exec() != QDialog::Accepted)
+        m_publishFolder.value_or(PublishDialog::DefaultFolder(file ? &*file : nullptr)),
+        [&](const std::filesystem::path& chosen, QWidget& over) {
+            folder = chosen;
+            published = PublishInto(chosen, over);
+            return published.has_value();
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || !published)
         return;
-    const std::filesystem::path folder = dialog.Folder();
-    PublishResult result;
-    try {
-        result = m_document.Publish(folder);
-    } catch (const std::exception& error) {
-        ShowError(tr("Publish"), tr("Not published: %1").arg(QString::fromStdString(error.what())));
-        return;
-    }
     m_publishFolder = folder;
+    PublishResult& result = *published;
     result.finishing.reset();
     const QString page = ToQString(result.page);
     if (result.warnings.empty()) {

@@ -3,6 +3,8 @@
 // bar file, publishing and the manual.
 #pragma once
 
+#include "host/publish/PagePublisher.h"
+
 #include <QMainWindow>
 #include <filesystem>
 #include <optional>
@@ -60,6 +62,14 @@ private:
     // or the save fails.
     bool MaybeSave();
     void ShowError(const QString& title, const QString& message);
+    // Says the bar is saved in `file`, until it changes again.
+    void ShowSaved(const std::filesystem::path& file);
+    // The same, over a dialog of the window's.
+    void ShowError(QWidget& over, const QString& title, const QString& message);
+    // Publishes into `folder`, asking over the Publish dialog whether to
+    // replace files Lumivex did not write there and saying why a publish
+    // fails; nothing when it is not published.
+    std::optional<PublishResult> PublishInto(const std::filesystem::path& folder, QWidget& dialog);
 
     BarDocument& m_document;
     PageView* m_view = nullptr;
@@ -71,6 +81,7 @@ private:
     QComboBox* m_breakpointBox = nullptr;
     QActionGroup* m_breakpointActions = nullptr;
     std::optional<std::filesystem::path> m_publishFolder;
+    QString m_savedMessage;
 
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
-PublishDialog::PublishDialog(const std::filesystem::path& folder, QWidget* parent)
-    : QDialog(parent) {
+PublishDialog::PublishDialog(const std::filesystem::path& folder, Publisher publisher,
+                             QWidget* parent)
+    : QDialog(parent), m_publisher(std::move(publisher)) {
     setWindowTitle(tr("Publish"));
     auto* explanation =
         new QLabel(tr("The page with the bar, its stylesheet and its scripts are written into "
@@ -56,7 +58,7 @@ PublishDialog::PublishDialog(const std::filesystem::path& folder, QWidget* paren
     }
 
     connect(browse, &QPushButton::clicked, this, &PublishDialog::Browse);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PublishDialog::Publish);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_folder, &QLineEdit::textChanged, this, &PublishDialog::UpdateButtons);
     UpdateButtons();
@@ -79,6 +81,11 @@ void PublishDialog::Browse() {
         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty())
         m_folder->setText(chosen);
+}
+
+void PublishDialog::Publish() {
+    if (m_publisher(Folder(), *this))
+        accept();
 }
 
 void PublishDialog::UpdateButtons() {

@@ -414,6 +414,7 @@ std::set<std::string> StagedPage::StagedFiles() const {
 void StagedPage::CheckAgainstOutDir(const std::set<std::string>& written,
                                     const std::set<std::string>& published) const {
     const std::optional<MountOf> outMount = MountOfPath(m_outDir);
+    std::vector<std::string> unpublished;
     for (const std::string& file : written) {
         const std::vector<std::string> parts = SplitPath(file);
         fs::path folder = m_outDir;
@@ -445,8 +446,13 @@ void StagedPage::CheckAgainstOutDir(const std::set<std::string>& written,
                                " is a mount point; publish writes only on the file system of " +
                                m_outDir.string());
         if (!m_force && published.count(file) == 0)
-            throw PublishError(target.string() +
-                               " is not a file lumivex published; --force overwrites it");
+            unpublished.push_back(file);
+    }
+    // Named by the first; the rest come with it, for a window that asks about them all.
+    if (!unpublished.empty()) {
+        const std::string message = (m_outDir / unpublished.front()).string() +
+                                    " is not a file lumivex published; --force overwrites it";
+        throw UnpublishedFilesError(message, std::move(unpublished));
     }
 }
 

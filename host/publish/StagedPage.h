@@ -27,11 +27,25 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PublishError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The page would overwrite files in OUTDIR that publish did not write: all of
+// them, by their paths relative to OUTDIR, so that a designer can be asked
+// about them at once. Publishing again with force replaces them.
+class UnpublishedFilesError : public PublishError {
+public:
+    UnpublishedFilesError(const std::string& message, std::vector<std::string> files)
+        : PublishError(message), m_files(std::move(files)) {}
+    const std::vector<std::string>& Files() const { return m_files; }
+
+private:
+    std::vector<std::string> m_files;
 };
 
 inline constexpr const char* kManifestName = ".lumivex-published";
@@ -67,11 +81,11 @@ public:
     // Copies a file the page links to as it is, relative to the page's folder.
     void CopyIn(const std::string& relativePath, const std::filesystem::path& source);
     // Checks the page against OUTDIR, brings the user's files along and
-    // switches. Throws PublishError, with OUTDIR unchanged, for a file the
-    // manifest does not list (unless forced), a sub-folder that is a symbolic
-    // link or a mount point, or a file where the page needs a folder. When the
-    // exchange is not safe or the file system cannot exchange folders, the
-    // page is written in place; the latter is said in `warnings`.
+    // switches. Throws PublishError, with OUTDIR unchanged, for files the
+    // manifest does not list (UnpublishedFilesError, unless forced), a sub-folder that is a
+    // symbolic link or a mount point, or a file where the page needs a folder. When the exchange is
+    // not safe or the file system cannot exchange folders, the page is written in place; the latter
+    // is said in `warnings`.
     void Commit(std::vector<std::string>& warnings, SwitchMode mode = SwitchMode::Exchange);
     // Removes the old page the exchange left in the staging folder, which
     // nobody needs to wait for once the new page is in place.

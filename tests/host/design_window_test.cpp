@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +61,27 @@ public slots:
 std::vector<std::uint8_t> FileBytes(const fs::path& file) {
     const std::string bytes = ReadWholeFile(file);
     return {bytes.begin(), bytes.end()};
+}
+
+// Types `text` into a dialog's field and presses Enter once the running step
+// is over, so that the windows Enter opens are answered by the steps that follow.
+void TypeLater(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    QTimer::singleShot(0, edit, [edit, text] { TypeAndEnter(edit, text); });
+}
+
+// A message box's button texts, left to right.
+QStringList ButtonTexts(QWidget& box) {
+    QStringList texts;
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!buttons)
+        return texts;
+    QList<QAbstractButton*> list = buttons->buttons();
+    std::sort(list.begin(), list.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    for (QAbstractButton* button : list)
+        texts << button->text();
+    return texts;
 }
 
 class DesignWindowTest : public DesignWindowFixture {
@@ -526,6 +548,22 @@ TEST_F(DesignWindowTest, SaveReplacesTheFileWholeThroughARename) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1)
         << "no temporary file is left";
     EXPECT_EQ(LoadBarFile(Module(), bar)->GetURLCount(), Document().Bar().GetURLCount());
+
+    // "Saved" stays only while the bar is as saved: a change, or an undo,
+    // takes it away; a resize, which the file does not keep, leaves it.
+    const QString savedMessage =
+        QStringLiteral("Saved %1").arg(QString::fromStdString(bar.string()));
+    EXPECT_EQ(Window().statusBar()->currentMessage(), savedMessage);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Window().statusBar()->currentMessage(), savedMessage);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(TitleShowsUnsaved());
+    EXPECT_EQ(Window().statusBar()->currentMessage(), QString());
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Window().statusBar()->currentMessage(), savedMessage);
+    RemoveFirstButton();
+    EXPECT_EQ(Window().statusBar()->currentMessage(), QString());
 }
 
 TEST_F(DesignWindowTest, AFailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
@@ -814,30 +852,100 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
     EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(),
               "Published " + (out / "index.html").string());
 
-    // A page the designer wrote by hand is never overwritten.
+    // A page the designer wrote by hand is replaced only when the designer
+    // says so: the question names the files, Cancel goes back to the dialog
+    // with nothing changed, and Replace publishes over them.
     const fs::path own = m_dir / "own";
-    fs::create_directories(own);
+    fs::create_directories(own / "css");
     Write("own/index.html", "<p>mine</p>");
+    Write("own/css/index.css", "p{}");
+    Write("own/notes.txt", "mine");
+    const auto ownFiles = [&own] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(own)) {
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), own).string()] = ReadWholeFile(entry.path());
+        }
+        return files;
+    };
+    const auto before = ownFiles();
+    QString question;
+    QString folderShown;
+    {
+        ModalSteps steps(
+            {[&own, &out](QWidget& dialog) {
+                 // The dialog offers the folder published last.
+                 auto* folder = dialog.findChild<QLineEdit*>();
+                 ASSERT_NE(folder, nullptr);
+                 EXPECT_EQ(folder->text().toStdString(), out.string());
+                 // Enter once this step is over: the question opens over the dialog.
+                 TypeLater(folder, QString::fromStdString(own.string()));
+             },
+             [&question](QWidget& box) {
+                 question = MessageText(box);
+                 EXPECT_EQ(ButtonsWithoutMnemonics(box), QStringList());
+                 EXPECT_EQ(ButtonTexts(box),
+                           QStringList({QStringLiteral("&Replace"), QStringLiteral("&Cancel")}));
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+             },
+             [&folderShown](QWidget& dialog) {
+                 EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Publish"));
+                 folderShown = dialog.findChild<QLineEdit*>()->text();
+                 QTest::keyClick(&dialog, Qt::Key_Escape);
+             }});
+        Window().PublishBar();
+    }
+    EXPECT_TRUE(question.contains(QString::fromStdString(own.string()))) << question.toStdString();
+    for (const char* named : {"\nindex.html", "\ncss/index.css"})
+        EXPECT_TRUE(question.contains(QString::fromLatin1(named))) << named;
+    EXPECT_FALSE(question.contains(QStringLiteral("notes.txt"))) << "the page leaves it alone";
+    EXPECT_FALSE(question.contains(QStringLiteral("--force")));
+    EXPECT_EQ(folderShown.toStdString(), own.string()) << "Cancel went back to the dialog";
+    EXPECT_EQ(ownFiles(), before);
+    EXPECT_EQ(opened.urls.size(), 1);
+
+    {
+        ModalSteps steps(
+            {[&own](QWidget& dialog) {
+                 TypeLater(dialog.findChild<QLineEdit*>(), QString::fromStdString(own.string()));
+             },
+             [](QWidget&) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+             }});
+        Window().PublishBar();
+    }
+    EXPECT_NE(ReadWholeFile(own / "index.html").find("Lumivex1"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(own / "css/index.css"), "p{}");
+    EXPECT_EQ(ReadWholeFile(own / "notes.txt"), "mine");
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[1],
+              QUrl::fromLocalFile(QString::fromStdString((own / "index.html").string())));
+
+    // A folder that cannot take the page: the message says why over the
+    // dialog, which stays open for another folder.
+    Write("a-file", "not a folder");
+    const fs::path again = m_dir / "again";
     QString message;
     {
-        ModalSteps steps({[&own, &out](QWidget& dialog) {
-                              // The dialog offers the folder published last.
-                              auto* folder = dialog.findChild<QLineEdit*>();
-                              ASSERT_NE(folder, nullptr);
-                              EXPECT_EQ(folder->text().toStdString(), out.string());
-                              TypeAndEnter(folder, QString::fromStdString(own.string()));
+        ModalSteps steps({[this](QWidget& dialog) {
+                              TypeLater(dialog.findChild<QLineEdit*>(),
+                                        QString::fromStdString((m_dir / "a-file").string()));
                           },
                           [&message](QWidget& box) {
                               message = MessageText(box);
                               Press(box, QMessageBox::Ok);
+                          },
+                          [&again](QWidget& dialog) {
+                              TypeLater(dialog.findChild<QLineEdit*>(),
+                                        QString::fromStdString(again.string()));
                           }});
         Window().PublishBar();
     }
     EXPECT_TRUE(message.startsWith(QStringLiteral("Not published: "))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("index.html"))) << message.toStdString();
-    EXPECT_EQ(ReadWholeFile(own / "index.html"), "<p>mine</p>");
-    EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
-    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_TRUE(message.contains(QStringLiteral("a-file"))) << message.toStdString();
+    EXPECT_EQ(ReadWholeFile(m_dir / "a-file"), "not a folder");
+    EXPECT_TRUE(fs::is_regular_file(again / "index.html"));
+    EXPECT_EQ(opened.urls.size(), 3);
 
     // Escape leaves the dialog and publishes nothing.
     fs::remove_all(out);
@@ -846,7 +954,7 @@ TEST_F(DesignWindowTest, PublishWritesThePageOpensItAndAFailureChangesNothing) {
         Window().PublishBar();
     }
     EXPECT_FALSE(fs::exists(out));
-    EXPECT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.size(), 3);
 }
 
 TEST_F(DesignWindowTest, PublishCountsItsWarningsInPlainEnglish) {
@@ -1084,6 +1192,38 @@ TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
               QKeySequence::keyBindings(QKeySequence::SaveAs));
     EXPECT_EQ(View().accessibleName(), QStringLiteral("Page"));
 }
+// Keyboard users: Tab goes from the page to the toolbar's screen widths and
+// back, the arrows step the list there, and every control Tab reaches is
+// named for a screen reader.
+TEST_F(DesignWindowTest, TabReachesTheScreenWidthListAndEveryControlItReachesHasAName) {
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {768, 480};
+    OpenWindow(setup);
+    auto* selector = Window().findChild<QComboBox*>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), &View());
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), selector);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Document().BreakpointKey(), 768) << "a closed list steps with the arrows";
+    EXPECT_EQ(PropertiesStatus(), QStringLiteral("Properties set the font size for 768 px"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &View()) << "and Tab goes round";
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), selector);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &View());
+
+    for (QWidget* widget : Window().findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(read, nullptr) << widget->metaObject()->className();
+        EXPECT_FALSE(read->text(QAccessible::Name).isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
+}
+
 // A site file of stray brackets, which the bar's reader nests as deep as it
 // lets elements nest: the link dialog and its page chooser open over it from
 // the window's Properties, and the window and its bar stay as they were.
