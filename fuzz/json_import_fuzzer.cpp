@@ -1,8 +1,10 @@
 // Imports arbitrary bytes as the JSON form of a bar, as `lumivex import` does:
 // parse, turn into archive bytes over the defaults, load them into a bar. The
 // parse must agree with the library's own parser (the same value, or the same
-// error), import may refuse only with its own errors, and whatever it accepts
-// must load into the module and store back to the same bytes.
+// error) wherever that parser does not stop at a lone surrogate's escape,
+// which import takes and the library refuses; import may refuse only with its
+// own errors, and whatever it accepts must load into the module, store back
+// to the same bytes, and come back from its export as the same bar.
 #include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
 #include "platform/base/CArchive.h"
@@ -11,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,6 +31,18 @@ const BarJson& Defaults() {
         return BarBytesToJson(Store(fresh));
     }();
     return defaults;
+}
+
+// Whether the text before `end` holds the escape of a surrogate (\uD800 to
+// \uDFFF, either case), paired or not.
+bool HasSurrogateEscapeBefore(std::span<const std::uint8_t> text, std::size_t end) {
+    for (std::size_t i = 0; i + 3 < std::min(end, text.size()); ++i) {
+        if (text[i] == '\\' && text[i + 1] == 'u' && (text[i + 2] | 0x20) == 'd' &&
+            std::string_view("89abcdefABCDEF").find(static_cast<char>(text[i + 3])) !=
+                std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -49,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const BarJson expected = BarJson::parse(bytes.begin(), bytes.end());
         if (!json || *json != expected || json->dump() != expected.dump())
+            __builtin_trap();
+    } catch (const BarJson::parse_error& e) {
+        // Up to a surrogate's escape both readers read alike; from there on
+        // import reads on where the library stops.
+        if (!HasSurrogateEscapeBefore(bytes, e.byte) && (json || error != e.what()))
             __builtin_trap();
     } catch (const BarJson::exception& e) {
         if (json || error != e.what())
@@ -75,6 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CArchive reread(stored);
     again.Serialize(reread);
     if (reread.GetRemaining() != 0 || Store(again) != stored)
+        __builtin_trap();
+    std::ostringstream exported;
+    WriteBarJson(stored, exported);
+    const std::string text = exported.str();
+    const std::span<const std::uint8_t> textBytes(
+        reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (BarJsonToBytes(ParseBarJson(textBytes), Defaults()) != stored)
         __builtin_trap();
     return 0;
 }

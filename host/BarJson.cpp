@@ -1,6 +1,7 @@
 #include "host/BarJson.h"
 
 #include "core/ArchiveLayout.h"
+#include "host/JsonStrings.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CArchiveArray.h"
 #include "platform/base/CString.h"
@@ -21,8 +22,14 @@ namespace {
 // The library's null value, which m_root starts as, allocates nothing, so the
 // constructor cannot throw.
 // NOLINTNEXTLINE(bugprone-exception-escape)
+//
+// The strings of the text that name a lone surrogate, which the library's
+// reader cannot take, reach it as U+FFFD; their true values, by their places
+// among the text's strings, replace them here.
 class OrderedJsonBuilder final : public nlohmann::json_sax<BarJson> {
 public:
+    explicit OrderedJsonBuilder(const std::unordered_map<std::size_t, std::string>& trueValues)
+        : m_trueValues(trueValues) {}
     BarJson Take() { return std::move(m_root); }
 
     bool null() override { return Add(nullptr); }
@@ -32,14 +39,15 @@ public:
     bool number_float(number_float_t value, const string_t& /*text*/) override {
         return Add(value);
     }
-    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool string(string_t& value) override { return Add(std::move(TrueValue(value))); }
     bool binary(binary_t& value) override { return Add(BarJson::binary(std::move(value))); }
     bool start_object(std::size_t /*elements*/) override {
         m_open.push_back(&Place(BarJson::object()));
         m_keys.emplace_back();
         return true;
     }
-    bool key(string_t& key) override {
+    bool key(string_t& text) override {
+        const string_t& key = TrueValue(text);
         BarJson::object_t& members = m_open.back()->get_ref<BarJson::object_t&>();
         const auto [found, added] = m_keys.back().try_emplace(key, members.size());
         if (added)
@@ -70,6 +78,13 @@ public:
     }
 
 private:
+    // The string the text holds as the next one, keys and values alike.
+    string_t& TrueValue(string_t& read) {
+        const auto found = m_trueValues.find(m_strings++);
+        if (found != m_trueValues.end())
+            read = found->second;
+        return read;
+    }
     bool Add(BarJson value) {
         Place(std::move(value));
         return true;
@@ -96,6 +111,8 @@ private:
     std::vector<BarJson*> m_open;                                     // innermost last
     std::vector<std::unordered_map<std::string, std::size_t>> m_keys; // per open object
     BarJson* m_member = nullptr;
+    const std::unordered_map<std::size_t, std::string>& m_trueValues;
+    std::size_t m_strings = 0; // read so far
 };
 
 // ---- bytes to JSON ----
@@ -167,7 +184,7 @@ void WriteInteger(CArchive& ar, const BarJson& value, const std::string& path, b
 void WriteString(CArchive& ar, const BarJson& value, const std::string& path) {
     if (!value.is_string())
         Refuse(path, "expected a string");
-    ar << FromUtf8(value.get_ref<const std::string&>());
+    ar << FromWtf8(value.get_ref<const std::string&>());
 }
 
 void WriteNodes(CArchive& ar, const BarJson& nodes, const std::string& path, int depth);
@@ -236,7 +253,7 @@ void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
     std::vector<Entry> entries;
     entries.reserve(map.size());
     for (const auto& [key, value] : map.items())
-        entries.push_back({FromUtf8(key), &key, &value});
+        entries.push_back({FromWtf8(key), &key, &value});
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.key < b.key; });
     ar.WriteCount(static_cast<std::uint32_t>(entries.size()));
@@ -249,6 +266,34 @@ void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
 }
 } // namespace
 
+namespace {
+// The reader's error about the patched text, as it would have said it about
+// the original: the same place, the token it stopped in as the text has it.
+BarJson::parse_error WithOriginalText(const BarJson::parse_error& error,
+                                      const LoneSurrogateStrings& lone,
+                                      std::span<const std::uint8_t> text) {
+    const std::string what = error.what();
+    const std::size_t account = what.find(": ", what.find("parse error"));
+    if (account == std::string::npos)
+        return error;
+    const std::string patched = what.substr(account + 2);
+    const std::string original = UnpatchedAccount(lone, text, error.byte, patched);
+    if (original == patched)
+        return error;
+    // The place as the reader counts it; the text's end counts as a character.
+    nlohmann::detail::position_t place;
+    place.chars_read_total = error.byte;
+    for (std::size_t i = 0; i < error.byte; ++i) {
+        ++place.chars_read_current_line;
+        if (i < text.size() && text[i] == '\n') {
+            ++place.lines_read;
+            place.chars_read_current_line = 0;
+        }
+    }
+    return BarJson::parse_error::create(error.id, place, original, nullptr);
+}
+} // namespace
+
 BarJson ParseBarJson(std::span<const std::uint8_t> text) {
     // The library's reader ends the text at a NUL byte and would take what
     // stands before it as the whole; a JSON text never holds one.
@@ -256,8 +301,17 @@ BarJson ParseBarJson(std::span<const std::uint8_t> text) {
         throw BarJson::parse_error::create(
             101, static_cast<std::size_t>(nul - text.begin()) + 1,
             "syntax error: a NUL byte, which a JSON text cannot hold", nullptr);
-    OrderedJsonBuilder builder;
-    BarJson::sax_parse(text.begin(), text.end(), &builder);
+    const LoneSurrogateStrings lone = FindLoneSurrogateStrings(text);
+    OrderedJsonBuilder builder(lone.values);
+    if (lone.patched.empty()) {
+        BarJson::sax_parse(text.begin(), text.end(), &builder);
+        return builder.Take();
+    }
+    try {
+        BarJson::sax_parse(lone.patched.begin(), lone.patched.end(), &builder);
+    } catch (const BarJson::parse_error& error) {
+        throw WithOriginalText(error, lone, text);
+    }
     return builder.Take();
 }
 
@@ -304,20 +358,141 @@ BarJson ReadMember(CArchive& ar, ArchivedForm form, std::int32_t version) {
     return map;
 }
 
-// `value` as dump(2) writes it `depth` levels down: every line after the
-// first indented by two spaces a level. No JSON string holds a line break of
-// its own (dump escapes it), so every one in the text starts a new line.
-void WriteIndented(std::ostream& out, const BarJson& value, int depth) {
-    const std::string text = value.dump(2);
-    const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-        out.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
-        out << indent;
-        from = at + 1;
+// The JSON text of a bar as dump(2) would write it, made straight from the
+// archive's bytes and written out in pieces: only the innermost open list of
+// items is ever held, and the texts keep their lone surrogates.
+class BarJsonWriter {
+public:
+    explicit BarJsonWriter(std::ostream& out) : m_out(out) {}
+    BarJsonWriter(const BarJsonWriter&) = delete;
+    BarJsonWriter& operator=(const BarJsonWriter&) = delete;
+    ~BarJsonWriter() { Flush(); }
+
+    void Write(CArchive& ar) {
+        std::int32_t version = 0;
+        ar >> version;
+        m_text += '{';
+        for (std::size_t i = 0; i < std::size(kArchivedMembers); ++i) {
+            const ArchivedMember& field = kArchivedMembers[i];
+            Member(1, field.name, i == 0);
+            switch (field.form) {
+            case ArchivedForm::Integer:
+                Integer<std::int32_t>(ar);
+                break;
+            case ArchivedForm::Colour:
+                Integer<std::uint32_t>(ar);
+                break;
+            case ArchivedForm::String:
+                Text(ar);
+                break;
+            case ArchivedForm::Buttons:
+                Nodes(ar, 2);
+                break;
+            case ArchivedForm::BreakpointMap:
+                Map(ar, version);
+                break;
+            }
+        }
+        m_text += "\n}";
     }
-    out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
-}
+
+    void Flush() {
+        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        m_text.clear();
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{64} * 1024; // written out at a time
+
+    // A line break, the indent of `depth` levels, the key and its colon.
+    void Member(int depth, std::string_view key, bool first) {
+        m_text += first ? "\n" : ",\n";
+        m_text.append(2 * static_cast<std::size_t>(depth), ' ');
+        m_text += '"';
+        m_text += key;
+        m_text += "\": ";
+    }
+    template <class Stored> void Integer(CArchive& ar) {
+        Stored value = 0;
+        ar >> value;
+        m_text += std::to_string(value);
+    }
+    void Text(CArchive& ar) {
+        CString value;
+        ar >> value;
+        AppendJsonString(m_text, value.view());
+    }
+    // A list of menu nodes whose members stand `depth` levels in.
+    void Nodes(CArchive& ar, int depth) {
+        CArchiveNestingScope nesting(ar);
+        const std::uint32_t count = ar.ReadCount();
+        ar.CheckCount(count, kMinMenuItemBytes);
+        if (count == 0) {
+            m_text += "[]";
+            return;
+        }
+        m_text += '[';
+        for (std::uint32_t i = 0; i < count; ++i) {
+            m_text += i == 0 ? "\n" : ",\n";
+            m_text.append(2 * static_cast<std::size_t>(depth), ' ');
+            Node(ar, depth);
+            if (m_text.size() >= kPiece)
+                Flush();
+        }
+        m_text += '\n';
+        m_text.append(2 * static_cast<std::size_t>(depth - 1), ' ');
+        m_text += ']';
+    }
+    void Node(CArchive& ar, int depth) {
+        m_text += '{';
+        bool first = true;
+        for (const char* key : kMenuNodeTexts) {
+            Member(depth + 1, key, first);
+            first = false;
+            Text(ar);
+        }
+        Member(depth + 1, "m_bActive", false);
+        Integer<std::int32_t>(ar);
+        Member(depth + 1, "m_aItems", false);
+        Nodes(ar, depth + 2);
+        m_text += '\n';
+        m_text.append(2 * static_cast<std::size_t>(depth), ' ');
+        m_text += '}';
+    }
+    // The map's entries in the stored order; a key stored twice keeps its
+    // first place and takes its last value, as in the library's object.
+    void Map(CArchive& ar, std::int32_t version) {
+        const std::uint32_t count = version > kLastVersionWithoutBreakpoints ? ar.ReadCount() : 0;
+        ar.CheckCount(count, kMinBreakpointEntryBytes);
+        std::vector<std::pair<CString, CString>> entries;
+        std::unordered_map<std::u16string, std::size_t> places;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            CString key;
+            CString value;
+            ar >> key >> value;
+            const auto [place, added] = places.try_emplace(key.str(), entries.size());
+            if (added)
+                entries.emplace_back(std::move(key), std::move(value));
+            else
+                entries[place->second].second = std::move(value);
+        }
+        if (entries.empty()) {
+            m_text += "{}";
+            return;
+        }
+        m_text += '{';
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            m_text += i == 0 ? "\n    " : ",\n    ";
+            AppendJsonString(m_text, entries[i].first.view());
+            m_text += ": ";
+            AppendJsonString(m_text, entries[i].second.view());
+        }
+        m_text += "\n  }";
+    }
+
+    std::ostream& m_out;
+    std::string m_text;
+};
 } // namespace
 
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
@@ -332,31 +507,8 @@ BarJson BarBytesToJson(std::span<const std::uint8_t> bytes) {
 
 void WriteBarJson(std::span<const std::uint8_t> bytes, std::ostream& out) {
     CArchive ar(bytes);
-    std::int32_t version = 0;
-    ar >> version;
-    const char* separator = "{\n  ";
-    for (const ArchivedMember& field : kArchivedMembers) {
-        out << separator << BarJson(field.name).dump() << ": ";
-        separator = ",\n  ";
-        if (field.form != ArchivedForm::Buttons) {
-            WriteIndented(out, ReadMember(ar, field.form, version), 1);
-            continue;
-        }
-        // The buttons one at a time: only one of them is ever held as JSON.
-        CArchiveNestingScope nesting(ar);
-        const std::uint32_t count = ar.ReadCount();
-        ar.CheckCount(count, kMinMenuItemBytes);
-        if (count == 0) {
-            out << "[]";
-            continue;
-        }
-        for (std::uint32_t i = 0; i < count; ++i) {
-            out << (i == 0 ? "[\n    " : ",\n    ");
-            WriteIndented(out, ReadNode(ar), 2);
-        }
-        out << "\n  ]";
-    }
-    out << "\n}";
+    BarJsonWriter writer(out);
+    writer.Write(ar);
 }
 
 std::vector<std::uint8_t> BarJsonToBytes(const BarJson& json, const BarJson& defaults) {

@@ -25,14 +25,18 @@ using BarJson = nlohmann::ordered_json;
 // Parses a JSON text as BarJson::parse does (the same values, members in the
 // order of the text, a repeated key keeping its first place and its last
 // value, BarJson::parse_error for a malformed text), in time linear in the
-// number of members of an object rather than quadratic.
+// number of members of an object rather than quadratic. Unlike the library it
+// takes the escape of a lone surrogate (\uD800), which a bar's text may hold,
+// giving the string in WTF-8 (see host/JsonStrings.h).
 BarJson ParseBarJson(std::span<const std::uint8_t> text);
 
 // The JSON object of a bar, from its archive bytes (CArchiveException if damaged).
 BarJson BarBytesToJson(std::span<const std::uint8_t> bytes);
-// Writes BarBytesToJson(bytes).dump(2) to `out`, byte for byte, holding one
-// button at a time rather than the whole bar as JSON. Damaged bytes raise
-// CArchiveException after the text before the damage has been written.
+// Writes the bar's JSON text to `out` as it reads the bytes, holding no JSON
+// value of the bar: BarBytesToJson(bytes).dump(2), byte for byte, except that
+// a lone surrogate in a text is written as its escape, which ParseBarJson
+// reads back. Damaged bytes raise CArchiveException after the text before the
+// damage has been written.
 void WriteBarJson(std::span<const std::uint8_t> bytes, std::ostream& out);
 
 // The archive bytes of `defaults` with every member that `json` names replaced

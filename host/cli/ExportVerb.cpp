@@ -40,12 +40,13 @@ void AddExportVerb(CLI::App& app, VerbContext& context) {
                                "; it looks like JSON, which `lumivex import " + *path +
                                " BAR` makes a bar of");
         }
-        // The JSON is written from the bar's bytes, a button at a time, once
-        // the bar itself is gone: a large bar then needs little more than
-        // its bytes and its loaded form, never its whole JSON in memory.
-        const std::vector<std::uint8_t> bytes = BarBytes(*object);
+        // The JSON is written from the bar's stored bytes, in pieces, once the
+        // bar itself is gone: a large bar then needs its loaded form and its
+        // bytes once, no copy of them and never its whole JSON in memory.
+        CArchive stored;
+        object->Serialize(stored);
         object.reset();
-        WriteBarJson(bytes, std::cout);
+        WriteBarJson(stored.GetStoredBytes(), std::cout);
         std::cout << '\n';
         std::cout.flush();
         if (!std::cout)

@@ -41,8 +41,8 @@ TEST(ParseBarJson, GivesTheLibrarysValuesWithMembersInTheTextsOrder) {
 
 TEST(ParseBarJson, RefusesMalformedTextsWithTheLibrarysError) {
     const std::string texts[] = {
-        "",    "{",     R"({"a" 1})",  "[1,]",     R"({"a": 1,})",
-        "nul", "1e999", R"("\ud800")", "{} extra", "\xff",
+        "",    "{",     R"({"a" 1})",      "[1,]",     R"({"a": 1,})",
+        "nul", "1e999", R"("\ud800\u12")", "{} extra", "\xff",
     };
     for (const std::string& text : texts) {
         std::string expected;
@@ -109,6 +109,14 @@ TEST(WriteBarJson, WritesTheLibrarysDumpOfTheWholeBar) {
              bar.m_mapBreakpointData.SetAt(u"768", u"14,x");
              bar.m_strMobileTitle = u"";
          }},
+        {"every character below 128 and the first beyond",
+         [](CCorvidaExtension& bar) {
+             std::u16string all;
+             for (char16_t unit = 0; unit <= 0x80; ++unit)
+                 all += unit;
+             bar.m_strMobileTitle = all;
+             bar.m_mapBreakpointData.SetAt(all.c_str(), all.c_str());
+         }},
     };
     for (const Case& c : cases) {
         CCorvidaExtension bar;
@@ -118,5 +126,105 @@ TEST(WriteBarJson, WritesTheLibrarysDumpOfTheWholeBar) {
         std::ostringstream written;
         WriteBarJson(stored.GetStoredBytes(), written);
         EXPECT_EQ(written.str(), BarBytesToJson(stored.GetStoredBytes()).dump(2)) << c.what;
+    }
+}
+
+namespace {
+std::vector<std::uint8_t> StoredBytes(CCorvidaExtension& bar) {
+    CArchive stored;
+    bar.Serialize(stored);
+    return stored.CopyStoredBytes();
+}
+} // namespace
+
+// A text may hold half of a surrogate pair, or the halves the wrong way round:
+// export names each such unit by its escape, and import reads it back, so the
+// bar comes back unchanged wherever the unit stands.
+TEST(WriteBarJson, CarriesLoneSurrogatesAsEscapesThatImportReadsBack) {
+    const struct {
+        const char* what;
+        std::u16string text;
+        std::string written;
+    } cases[] = {
+        {"a lone high surrogate first",
+         u"\xD800"
+         u"abc",
+         R"("\uD800abc")"},
+        {"a lone low surrogate last", u"abc\xDFFF", R"("abc\uDFFF")"},
+        {"a pair the wrong way round", u"\xDC00\xD800", R"("\uDC00\uD800")"},
+        {"a pair", u"\xD83D\xDE00", "\"\xF0\x9F\x98\x80\""},
+        {"a high surrogate before a pair", u"\xDBFF\xD83D\xDE00", "\"\\uDBFF\xF0\x9F\x98\x80\""},
+        {"a pair before a low surrogate", u"\xD83D\xDE00\xDE00", "\"\xF0\x9F\x98\x80\\uDE00\""},
+        {"two high surrogates", u"\xD800\xDBFF", R"("\uD800\uDBFF")"},
+        {"alone", u"\xDABC", R"("\uDABC")"},
+        {"beside escapes and U+FFFD", u"\"\xD800\n\xFFFD\x01",
+         "\"\\\"\\uD800\\n\xEF\xBF\xBD\\u0001\""},
+    };
+    CCorvidaExtension fresh;
+    const BarJson defaults = BarBytesToJson(StoredBytes(fresh));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCorvidaExtension bar;
+        bar.m_strMobileTitle = c.text.c_str();
+        bar.m_aButtons[0].m_strText = c.text.c_str();
+        bar.m_aButtons[0].m_aItems.Add(Node(u"item", c.text.c_str()));
+        bar.m_mapBreakpointData.SetAt(c.text.c_str(), c.text.c_str());
+        const std::vector<std::uint8_t> bytes = StoredBytes(bar);
+        std::ostringstream written;
+        WriteBarJson(bytes, written);
+        const std::string text = written.str();
+        EXPECT_NE(text.find("\"m_strMobileTitle\": " + c.written + ",\n"), std::string::npos)
+            << text.substr(0, 2000);
+        EXPECT_NE(text.find(c.written + ": " + c.written), std::string::npos)
+            << "the breakpoint map's entry";
+        EXPECT_EQ(BarJsonToBytes(ParseBarJson(Bytes(text)), defaults), bytes);
+    }
+}
+
+// The reader takes an escaped lone surrogate as the unit it names, in keys
+// and values alike, upper- or lower-case, whatever other strings stand around
+// it; it still refuses what the library refuses for another reason.
+TEST(ParseBarJson, ReadsLoneSurrogateEscapesIntoTheBarsTexts) {
+    CCorvidaExtension fresh;
+    const BarJson defaults = BarBytesToJson(StoredBytes(fresh));
+    const std::string text = R"({"m_strFontName": "\ud800", "m_mapBreakpointData": )"
+                             R"({"a\uDC00": "\uD83D\uDE00\udc00", "plain": "\"\\uD800\""},)"
+                             R"( "m_strMobileTitle": "x\uDBFFy\u0041"})";
+    CCorvidaExtension bar;
+    const std::vector<std::uint8_t> bytes = BarJsonToBytes(ParseBarJson(Bytes(text)), defaults);
+    CArchive in(bytes);
+    bar.Serialize(in);
+    EXPECT_EQ(bar.m_strFontName.str(), u"\xD800");
+    EXPECT_EQ(bar.m_strMobileTitle.str(), u"x\xDBFFyA");
+    CString value;
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"a\xDC00", value));
+    EXPECT_EQ(value.str(), u"\xD83D\xDE00\xDC00");
+    ASSERT_TRUE(bar.m_mapBreakpointData.Lookup(u"plain", value));
+    EXPECT_EQ(value.str(), u"\"\\uD800\"") << "an escaped backslash is no escape";
+
+    // A fault after a lone surrogate is still reported, at its own byte and
+    // quoting the text as it stands.
+    const struct {
+        std::string text;
+        std::string account;
+    } faults[] = {
+        {R"({"m_strFontName": "\ud800", "m_nFontSize": tru})",
+         "line 1, column 47: syntax error while parsing value - invalid literal; last read: "
+         "'\"m_nFontSize\": tru}'"},
+        {"{\"\\uD800\":\t tru}",
+         "line 1, column 16: syntax error while parsing value - invalid literal; last read: "
+         "'\"\\uD800\":<U+0009> tru}'"},
+        {"{\"m_strFontName\": \"\\uDC00\",\n\"x\": \"\\ud800",
+         "line 2, column 13: syntax error while parsing value - invalid string: missing closing "
+         "quote; last read: '\"\\ud800'"},
+    };
+    for (const auto& fault : faults) {
+        try {
+            (void)ParseBarJson(Bytes(fault.text));
+            ADD_FAILURE() << "accepted " << fault.text;
+        } catch (const BarJson::parse_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "[json.exception.parse_error.101] parse error at " + fault.account);
+        }
     }
 }

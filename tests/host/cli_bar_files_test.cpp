@@ -175,6 +175,28 @@ TEST_F(CliBarFiles, ImportGivesTheFontSizeToThePageWidthUnlessTheMapSaysOtherwis
               "16");
 }
 
+// Half of a surrogate pair in a text has no UTF-8 form: export names it by
+// its escape, and import gives back the very same bar.
+TEST_F(CliBarFiles, ImportOfAnExportKeepsLoneSurrogates) {
+    CCorvidaExtension bar;
+    bar.m_strMobileTitle = u"\xD800 menu \xDC00";
+    bar.m_aButtons[0].m_strText = u"\xDE00\xD83D";
+    bar.m_mapBreakpointData.SetAt(u"\xDBFF", u"12");
+    CArchive ar;
+    bar.Serialize(ar);
+    const std::span<const std::uint8_t> bytes = ar.GetStoredBytes();
+    Write("a.lvx", std::string(bytes.begin(), bytes.end()));
+
+    const CliResult exported = RunCli("export " + Path("a.lvx"));
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_NE(exported.out.find(R"("m_strMobileTitle": "\uD800 menu \uDC00")"), std::string::npos)
+        << exported.out;
+    Write("a.json", exported.out);
+    const CliResult imported = RunCli("import " + Path("a.json") + " " + Path("b.lvx"));
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(ReadWholeFile(Path("b.lvx")), ReadWholeFile(Path("a.lvx")));
+}
+
 TEST_F(CliBarFiles, ImportKeepsTheDefaultsOfMembersTheJsonLeavesOut) {
     Write("part.json", R"({"m_nFontSize": 12, "m_aButtons": [{"m_strText": "ONLY"}]})");
     ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
