@@ -10,6 +10,7 @@
 #include "host/publish/StagedPage.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gui/AccessibleNames.h"
+#include "platform/gui/CFileDialog.h"
 #include "platform/gui/DialogButtons.h"
 
 #include <QAction>
@@ -437,11 +438,14 @@ void DesignWindow::OpenBar() {
     if (!MaybeSave())
         return;
     const auto& file = m_document.File();
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("Open Bar"), file ? ToQString(file->parent_path()) : QString(), tr(kBarFileFilter),
-        nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty())
+    QFileDialog dialog(this, tr("Open Bar"), file ? ToQString(file->parent_path()) : QString(),
+                       tr(kBarFileFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    ShowFileColumnsWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString chosen = dialog.selectedFiles().constFirst();
     try {
         m_document.Open(chosen.toStdString());
         statusBar()->showMessage(tr("Opened %1").arg(chosen));
@@ -497,6 +501,7 @@ bool DesignWindow::SaveBarAs() {
     dialog.setDefaultSuffix(QStringLiteral("lvx"));
     if (const auto& file = m_document.File())
         dialog.selectFile(ToQString(*file));
+    ShowFileColumnsWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const std::filesystem::path chosen = dialog.selectedFiles().constFirst().toStdString();

@@ -43,6 +43,14 @@ private:
     CString m_strPathName;
 };
 
+// Makes the file list of Qt's own file dialog show its Size, Type and Date
+// Modified columns whole: each column gets room for the longest text of its
+// kind (a size such as "1,023 bytes", the day and time in the user's short
+// form, the name of a common type), and the dialog, when it opens, grows by
+// what its list then lacks, within the screen. Call it before the dialog is
+// shown.
+void ShowFileColumnsWhole(QFileDialog& dialog);
+
 // "Text files (*.txt)|*.txt|All Files (*.*)|*.*||" as the name filters of a
 // file dialog: "Text files (*.txt) (*.txt)", "All Files (*.*) (*)"; "*.*"
 // stands for every file, as on the platform.

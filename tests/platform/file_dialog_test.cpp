@@ -1,7 +1,10 @@
 // The open-file dialog over Qt's own: its filters and a real run.
 #include "platform/gui/CFileDialog.h"
 #include "platform/gui/GuiApplication.h"
+#include "tests/FileDialogColumns.h"
+#include "tests/platform/DialogTestSupport.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -58,6 +61,32 @@ TEST_F(FileDialogRun, GivesTheChosenFilesFullPathOnOk) {
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName(), CString(FromUtf8(m_file.toStdString())));
     EXPECT_EQ(shownFilters, QStringList{QStringLiteral("All Files (*.*) (*)")});
+}
+
+TEST_F(FileDialogRun, OpensWideEnoughForTheSizesAndDatesOfItsFiles) {
+    // A file of nearly a megabyte, one of a few bytes, a folder, and the
+    // longest day and time of the year.
+    const QString big = m_folder.filePath(QStringLiteral("site plan with every floor.pdf"));
+    QFile file(big);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(1023 * 1024 + 1013, 'x')), 1023 * 1024 + 1013);
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    QFile small(m_file);
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    ASSERT_EQ(small.write(QByteArray(1023, 'x')), 1023);
+    small.close();
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("drawings")));
+
+    CFileDialog dialog(1, u"", u"", OFN_HIDEREADONLY, u"All Files (*.*)|*.*||");
+    CFileDialog::ScopedHook hook([&](QFileDialog& shown) {
+        shown.setDirectory(m_folder.path());
+        ExpectFileColumnsWhole(shown, 3);
+        SaveScreenshot(shown, "file-dialog-open");
+        shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(FileDialogRun, CancelGivesNoFile) {
