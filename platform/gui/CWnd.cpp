@@ -32,6 +32,7 @@
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -946,12 +947,16 @@ int GetSystemMetrics(int index) {
         return screen ? screen->geometry().width() : 0;
     case SM_CYSCREEN:
         return screen ? screen->geometry().height() : 0;
+    // The sizes of a 96 dots-per-inch screen grow with the resolution dialogs
+    // are laid out for, as the platform's grow with the screen's, so that a
+    // control sized by them keeps its proportions beside the others.
     case SM_CXEDGE:
     case SM_CYEDGE:
-        return 2;
+        return static_cast<int>(std::lround(2.0 * DialogDpi() / 96));
     case SM_CXHTHUMB:
     case SM_CYVTHUMB:
-        return style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return static_cast<int>(
+            std::lround(style->pixelMetric(QStyle::PM_ScrollBarExtent) * DialogDpi() / 96.0));
     default:
         return 0;
     }
