@@ -140,7 +140,13 @@ LRESULT CColorPicker::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void DDX_ColorPicker(CDataExchange* dx, int id, COLORREF& color) {
-    DDX_Color(dx, id, color);
+    auto* picker = dynamic_cast<CColorPicker*>(dx->PrepareCtrl(id));
+    if (!picker)
+        return;
+    if (dx->m_bSaveAndValidate)
+        color = picker->GetColor();
+    else
+        picker->SetColor(color);
 }
 
 CWnd* CColorPicker::GetAccessibleDropDown() const {

@@ -23,16 +23,16 @@ inline constexpr UINT WM_COLOR_CLOSEUP = 2027;
 inline constexpr UINT WM_COLOR_SELENDOK = 2028;
 inline constexpr UINT WM_COLOR_SELENDCANCEL = 2029;
 
-class CColorPicker : public CButton, public CColorControl, public CObject {
+class CColorPicker : public CButton, public CObject {
     DECLARE_DYNCREATE(CColorPicker)
 
 public:
     CColorPicker();
     ~CColorPicker() override;
 
-    COLORREF GetColor() const override { return m_crColor; }
+    COLORREF GetColor() const { return m_crColor; }
     // Stores the colour and repaints the face at once.
-    void SetColor(COLORREF color) override;
+    void SetColor(COLORREF color);
     // The text of the popup's default box, which offers transparent; empty
     // (or null) for a popup without one.
     void SetDefaultText(const char16_t* text);

@@ -149,13 +149,3 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
     if (!control.HasWindow())
         control.SubclassDlgItem(id, dx->m_pDlgWnd);
 }
-
-void DDX_Color(CDataExchange* dx, int id, COLORREF& colour) {
-    auto* control = dynamic_cast<CColorControl*>(dx->PrepareCtrl(id));
-    if (!control)
-        return;
-    if (dx->m_bSaveAndValidate)
-        colour = control->GetColor();
-    else
-        control->SetColor(colour);
-}

@@ -33,14 +33,6 @@ private:
 // Thrown by Fail and caught by UpdateData.
 struct DataExchangeFailure {};
 
-// A control that shows and returns a colour (the colour picker).
-class CColorControl {
-public:
-    virtual ~CColorControl() = default;
-    virtual COLORREF GetColor() const = 0;
-    virtual void SetColor(COLORREF colour) = 0;
-};
-
 void DDX_Text(CDataExchange* dx, int id, CString& value);
 // An integer as decimal text: blanks around it and a sign are allowed;
 // anything else (or a number an int cannot hold) fails with a message that
@@ -60,8 +52,6 @@ void DDX_LBIndex(CDataExchange* dx, int id, int& index);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 // Binds `control` to the dialog's control `id` on first use.
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
-// The colour of a control whose bound object is a CColorControl.
-void DDX_Color(CDataExchange* dx, int id, COLORREF& colour);
 
 // Parses a whole integer as DDX_Text does; false when the text is not one.
 bool ParseDialogInteger(const CString& text, int& value);

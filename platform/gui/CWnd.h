@@ -44,7 +44,7 @@
 //   focuses the box and fails the exchange, which keeps the dialog or sheet
 //   open),
 //   DDX_CBIndex / DDX_LBIndex (-1 for none), DDX_CBString, DDX_Check,
-//   DDX_Control, and `DDX_Color` for any control implementing CColorControl.
+//   DDX_Control.
 // * Message boxes go through `AfxMessageBox` (platform/gui/MessageBox.h), which
 //   tests capture with its scoped hook.
 #pragma once
