@@ -17,7 +17,7 @@ std::vector<const CLI::App*> Verbs(const CLI::App& app) {
     return app.get_subcommands([](const CLI::App*) { return true; });
 }
 
-// "new, export, import, publish, preview, text".
+// "new, export, import, publish, preview, text, properties, edit, check".
 std::string CommandList(const CLI::App& app) {
     std::string list;
     for (const CLI::App* verb : Verbs(app)) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/Export.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,7 +21,9 @@
 #include <string>
 #include <vector>
 
-class __attribute__((visibility("default"))) CArchiveException : public std::runtime_error {
+// Its type information is visible, so that one thrown inside the module is
+// caught by its type outside it.
+class LVX_EXPORT CArchiveException : public std::runtime_error {
 public:
     enum Cause { endOfFile, badData };
     CArchiveException(Cause cause, std::size_t offset, const std::string& what);
