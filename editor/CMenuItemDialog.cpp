@@ -108,13 +108,8 @@ void CMenuItemDialog::ShowBookmarks() {
 
 BOOL CMenuItemDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The link kinds this system offers, the special pages among them.
+    // The template fills the kind list.
     auto& kinds = *static_cast<CComboBox*>(GetDlgItem(kKindList));
-    if (kinds.GetCount() < static_cast<int>(kLinkKindTexts.size())) {
-        kinds.ResetContent();
-        for (const char16_t* text : kLinkKindTexts)
-            kinds.AddString(text);
-    }
     static_cast<CEdit*>(GetDlgItem(kPageEdit))->SetCueBanner(kNoPageChosen);
     m_comboURL.LoadHistory(u"URL_History");
     Open();

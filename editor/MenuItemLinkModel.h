@@ -35,14 +35,6 @@ inline constexpr std::array<CSpecialPage, 8> kSpecialPages{{
     {u"Reload Page", u"smartlink://reload"},
 }};
 
-inline constexpr std::array<const char16_t*, 5> kLinkKindTexts{
-    u"External web address", u"Page in this project", u"Email address", u"File", u"Special page"};
-inline constexpr std::array<const char16_t*, 3> kTargetKindTexts{
-    u"Open in the same browser window", u"Open in a new browser window",
-    u"Open in another window or frame"};
-inline constexpr std::array<const char16_t*, 4> kTargetValues{u"_blank", u"_self", u"_parent",
-                                                              u"_top"};
-
 // Which controls the current kind shows and enables.
 struct CLinkControlState {
     CString m_strUrlLabel = u"&URL:"; // the label before the link field
