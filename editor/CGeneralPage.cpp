@@ -62,10 +62,7 @@ bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* res
 }
 
 BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    // lParam carries the notification's header.
-    if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        header && header->code == PSN_HELP)
-        OpenHelpFile();
+    OpenHelpFileOnHelpNotification(lParam);
     return CPropertyPage::OnNotify(wParam, lParam, result);
 }
 

@@ -23,3 +23,9 @@ CString HelpFilePathFor(const CString& modulePath) {
 void OpenHelpFile() {
     ShellOpenFile(HelpFilePathFor(GetModuleFileName()));
 }
+
+void OpenHelpFileOnHelpNotification(LPARAM lParam) {
+    if (const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        header && header->code == PSN_HELP)
+        OpenHelpFile();
+}
