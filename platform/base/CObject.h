@@ -16,6 +16,8 @@ public:
     virtual const CRuntimeClass* GetRuntimeClass() const;
     virtual ~CObject() = default;
     virtual void Serialize(CArchive& ar);
+    // The two diagnostic operations, empty: no caller, but they keep the
+    // virtual operations in the order the bar file's classes have.
     virtual void AssertValid() const {}
     virtual void Dump() const {}
 
@@ -41,17 +43,7 @@ public:                                                                         
     const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, schema, &ClassName::CreateObject};
 
 // Declares and defines the runtime class of a class that can be created from
-// its runtime-class record but is not serialized (schema 0xFFFF).
-#define DECLARE_DYNCREATE(ClassName)                                                               \
-public:                                                                                            \
-    static const CRuntimeClass kRuntimeClass;                                                      \
-    static CObject* CreateObject();                                                                \
-    const CRuntimeClass* GetRuntimeClass() const override {                                        \
-        return &kRuntimeClass;                                                                     \
-    }
-
-#define IMPLEMENT_DYNCREATE(ClassName)                                                             \
-    CObject* ClassName::CreateObject() {                                                           \
-        return new ClassName; /* NOLINT(bugprone-macro-parentheses): a type, not a value */        \
-    }                                                                                              \
-    const CRuntimeClass ClassName::kRuntimeClass = {#ClassName, 0xFFFF, &ClassName::CreateObject};
+// its runtime-class record but is not serialized (schema 0xFFFF): the same
+// declaration as a serializable class's.
+#define DECLARE_DYNCREATE(ClassName) DECLARE_SERIAL(ClassName)
+#define IMPLEMENT_DYNCREATE(ClassName) IMPLEMENT_SERIAL(ClassName, 0xFFFF)
