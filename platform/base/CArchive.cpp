@@ -20,12 +20,6 @@ char16_t FromCp1252(std::uint8_t byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? kCp1252High[byte - 0x80] : char16_t(byte);
 }
 
-template <class T> T LoadLE(const std::uint8_t* p) {
-    T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
-    return value;
-}
 } // namespace
 
 CArchiveException::CArchiveException(Cause cause, std::size_t offset, const std::string& what)
@@ -57,14 +51,6 @@ void CArchive::ThrowEnd(std::size_t at, const char* what) const {
                                 " (" + std::to_string(m_in.size()) + " bytes in all)");
 }
 
-const std::uint8_t* CArchive::Take(std::size_t count, const char* what) {
-    if (count > m_in.size() - m_pos)
-        ThrowEnd(m_pos, what);
-    const std::uint8_t* p = m_in.data() + m_pos;
-    m_pos += count;
-    return p;
-}
-
 void CArchive::Grow(std::size_t count, bool exact) {
     if (count > SIZE_MAX / 2 - m_outSize)
         throw std::bad_alloc();
@@ -83,45 +69,16 @@ void CArchive::Put(const void* data, std::size_t count) {
     std::memcpy(Extend(count), data, count);
 }
 
-CArchive& CArchive::operator>>(std::int32_t& value) {
-    value = static_cast<std::int32_t>(LoadLE<std::uint32_t>(Take(4, "an integer")));
-    return *this;
-}
-CArchive& CArchive::operator>>(std::uint32_t& value) {
-    value = LoadLE<std::uint32_t>(Take(4, "an integer"));
-    return *this;
-}
-CArchive& CArchive::operator>>(std::uint16_t& value) {
-    value = LoadLE<std::uint16_t>(Take(2, "a 16-bit value"));
-    return *this;
-}
-CArchive& CArchive::operator>>(std::uint8_t& value) {
-    value = *Take(1, "a byte");
-    return *this;
-}
-
-std::uint32_t CArchive::ReadCount() {
-    std::uint16_t shortCount = 0;
-    *this >> shortCount;
-    if (shortCount != 0xFFFF)
-        return shortCount;
-    std::uint32_t count = 0;
-    *this >> count;
-    return count;
-}
-
-void CArchive::CheckCount(std::uint32_t count, std::size_t minBytesEach) const {
+void CArchive::RefuseCount(std::uint32_t count) const {
     if (count > static_cast<std::uint32_t>(INT32_MAX)) {
         throw CArchiveException(CArchiveException::badData, m_pos,
                                 "claims " + std::to_string(count) + " entries at byte " +
                                     std::to_string(m_pos) + ", more than any list holds");
     }
-    if (static_cast<std::uint64_t>(count) * minBytesEach > GetRemaining()) {
-        throw CArchiveException(CArchiveException::endOfFile, m_pos,
-                                "claims " + std::to_string(count) + " entries at byte " +
-                                    std::to_string(m_pos) + " but only " +
-                                    std::to_string(GetRemaining()) + " bytes follow");
-    }
+    throw CArchiveException(CArchiveException::endOfFile, m_pos,
+                            "claims " + std::to_string(count) + " entries at byte " +
+                                std::to_string(m_pos) + " but only " +
+                                std::to_string(GetRemaining()) + " bytes follow");
 }
 
 void CArchive::ThrowTooDeep() const {

@@ -77,10 +77,23 @@ public:
         StoreUnits(out + 4, units);
         return *this;
     }
-    CArchive& operator>>(std::int32_t& value);
-    CArchive& operator>>(std::uint32_t& value);
-    CArchive& operator>>(std::uint16_t& value);
-    CArchive& operator>>(std::uint8_t& value);
+    // Inline too: a large bar loads millions.
+    CArchive& operator>>(std::int32_t& value) {
+        value = static_cast<std::int32_t>(LoadLE<std::uint32_t>(Take(4, "an integer")));
+        return *this;
+    }
+    CArchive& operator>>(std::uint32_t& value) {
+        value = LoadLE<std::uint32_t>(Take(4, "an integer"));
+        return *this;
+    }
+    CArchive& operator>>(std::uint16_t& value) {
+        value = LoadLE<std::uint16_t>(Take(2, "a 16-bit value"));
+        return *this;
+    }
+    CArchive& operator>>(std::uint8_t& value) {
+        value = *Take(1, "a byte");
+        return *this;
+    }
     CArchive& operator>>(CString& value) {
         // The form stores write for most texts, the mark FF FE FF and a
         // one-byte length, read inline; every other form, and a text the
@@ -104,11 +117,23 @@ public:
             *this << static_cast<std::uint16_t>(0xFFFF) << count;
         }
     }
-    std::uint32_t ReadCount();
+    std::uint32_t ReadCount() {
+        std::uint16_t shortCount = 0;
+        *this >> shortCount;
+        if (shortCount != 0xFFFF)
+            return shortCount;
+        std::uint32_t count = 0;
+        *this >> count;
+        return count;
+    }
     // Raises endOfFile unless `count` elements of at least `minBytesEach` bytes
     // each could still follow, and badData when `count` is beyond what an
     // int-indexed container holds: the guard to call before sizing one.
-    void CheckCount(std::uint32_t count, std::size_t minBytesEach) const;
+    void CheckCount(std::uint32_t count, std::size_t minBytesEach) const {
+        if (count > static_cast<std::uint32_t>(INT32_MAX) ||
+            static_cast<std::uint64_t>(count) * minBytesEach > GetRemaining())
+            RefuseCount(count);
+    }
     // How many of `count` elements (already checked) a loading container may
     // make room for ahead of reading them: all of them while the room made so
     // far, at `minBytesEach` bytes an element, stays within the bytes loaded,
@@ -153,7 +178,20 @@ public:
     void Close();
 
 private:
-    const std::uint8_t* Take(std::size_t count, const char* what);
+    const std::uint8_t* Take(std::size_t count, const char* what) {
+        if (count > m_in.size() - m_pos)
+            ThrowEnd(m_pos, what);
+        const std::uint8_t* p = m_in.data() + m_pos;
+        m_pos += count;
+        return p;
+    }
+    [[noreturn]] void RefuseCount(std::uint32_t count) const;
+    template <class T> static T LoadLE(const std::uint8_t* p) {
+        T value = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
+        return value;
+    }
     void Put(const void* data, std::size_t count);
     // Room for `count` more stored bytes; the pointer is valid until the next call.
     std::uint8_t* Extend(std::size_t count) {
@@ -168,10 +206,35 @@ private:
     CArchive& LoadString(CString& value);
     // UTF-16 code units from little-endian byte pairs: on a little-endian
     // machine a plain copy.
+    // A copy of a text's bytes, mostly a few dozen. Copies of a size only
+    // known to be small are otherwise made with a string instruction, whose
+    // start costs more than such a copy; the fixed-size pieces here are plain
+    // moves, the last of them overlapping the one before.
+    static void CopyBytes(void* to, const void* from, std::size_t size) {
+        auto* out = static_cast<std::uint8_t*>(to);
+        const auto* in = static_cast<const std::uint8_t*>(from);
+        if (size > 256) {
+            std::memcpy(out, in, size); // a long text: the library's copy is best
+        } else if (size >= 16) {
+            for (std::size_t at = 0; at + 16 < size; at += 16)
+                std::memcpy(out + at, in + at, 16);
+            std::memcpy(out + size - 16, in + size - 16, 16);
+        } else if (size >= 8) {
+            std::memcpy(out, in, 8);
+            std::memcpy(out + size - 8, in + size - 8, 8);
+        } else if (size >= 4) {
+            std::memcpy(out, in, 4);
+            std::memcpy(out + size - 4, in + size - 4, 4);
+        } else if (size > 0) {
+            out[0] = in[0];
+            out[size - 1] = in[size - 1];
+            if (size == 3)
+                out[1] = in[1];
+        }
+    }
     static void LoadUnits(const std::uint8_t* in, char16_t* units, std::size_t count) {
         if constexpr (std::endian::native == std::endian::little) {
-            if (count)
-                std::memcpy(units, in, 2 * count);
+            CopyBytes(units, in, 2 * count);
         } else {
             for (std::size_t i = 0; i < count; ++i)
                 units[i] = static_cast<char16_t>(in[2 * i] | (in[2 * i + 1] << 8));
@@ -181,8 +244,7 @@ private:
     // machine a plain copy.
     static void StoreUnits(std::uint8_t* out, std::u16string_view units) {
         if constexpr (std::endian::native == std::endian::little) {
-            if (!units.empty())
-                std::memcpy(out, units.data(), 2 * units.size());
+            CopyBytes(out, units.data(), 2 * units.size());
         } else {
             for (char16_t unit : units)
                 out = StoreLE(out, static_cast<std::uint16_t>(unit));

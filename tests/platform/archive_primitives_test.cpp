@@ -113,6 +113,30 @@ TEST(ArchiveStrings, CarryTheMarkAndALengthThatWidensAtItsBoundaries) {
               (Bytes{0xFF, 0xFE, 0xFF, 0x04, 0x4D, 0, 0x65, 0, 0x6E, 0, 0x75, 0}));
 }
 
+// Texts are copied in pieces whose sizes depend on the length (short ones in
+// two overlapping moves, longer ones sixteen bytes at a time, long ones
+// whole): every unit of every length through the one-byte form and past it
+// lands where it belongs, both ways.
+TEST(ArchiveStrings, EveryUnitOfEveryShortLengthRoundTrips) {
+    for (int length = 0; length <= 300; ++length) {
+        std::u16string text;
+        for (int i = 0; i < length; ++i)
+            text += static_cast<char16_t>(0x0141 + i); // each unit unlike the others
+        const Bytes stored = Store([&](CArchive& ar) { ar << CString(text) << CString(u"!"); });
+        const std::size_t header = length < 255 ? 4 : 6;
+        ASSERT_EQ(stored.size(), header + 2 * text.size() + 6) << length;
+        EXPECT_EQ(Bytes(stored.begin() + static_cast<std::ptrdiff_t>(header), stored.end() - 6),
+                  Units(text))
+            << length;
+        CArchive in(stored);
+        CString read = u"an earlier, longer text than some of these";
+        CString after;
+        in >> read >> after;
+        EXPECT_EQ(read.str(), text) << length;
+        EXPECT_EQ(after.str(), u"!") << length;
+    }
+}
+
 TEST(ArchiveStrings, ReadUnmarkedEightBitTextAsWindows1252) {
     struct Case {
         Bytes bytes;
