@@ -7,6 +7,7 @@
 #include "host/design/PagePreview.h"
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
+#include "host/design/StatusLine.h"
 #include "host/publish/StagedPage.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gui/AccessibleNames.h"
@@ -136,15 +137,11 @@ DesignWindow::DesignWindow(BarDocument& document, QWidget* parent)
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    m_sizeLabel = new QLabel;
-    m_sizeLabel->setObjectName(QStringLiteral("layoutStatus"));
-    m_editsLabel = new QLabel;
-    m_editsLabel->setObjectName(QStringLiteral("propertiesStatus"));
-    m_checksLabel = new QLabel;
-    m_checksLabel->setObjectName(QStringLiteral("checksStatus"));
-    statusBar()->addPermanentWidget(m_checksLabel);
-    statusBar()->addPermanentWidget(m_editsLabel);
-    statusBar()->addPermanentWidget(m_sizeLabel);
+    m_statusLine = new StatusLine(*statusBar());
+    m_checksLabel = m_statusLine->AddLabel(QStringLiteral("checksStatus"));
+    m_editsLabel = m_statusLine->AddLabel(QStringLiteral("propertiesStatus"));
+    m_sizeLabel = m_statusLine->AddLabel(QStringLiteral("layoutStatus"));
+    statusBar()->addPermanentWidget(m_statusLine, 1);
 
     connect(m_view, &PageView::PropertiesRequested, this, &DesignWindow::EditProperties);
     connect(&m_document, &BarDocument::Changed, this, [this] {
@@ -361,6 +358,7 @@ void DesignWindow::UpdateStatus() {
         tr("Properties set the font size for %1")
             .arg(BreakpointName(m_document.Breakpoints()[static_cast<std::size_t>(index)],
                                 index == 0)));
+    m_statusLine->Rearrange();
 }
 
 namespace {
@@ -386,6 +384,7 @@ void DesignWindow::UpdateChecks() {
                          .arg(QString::fromStdString(CountText(static_cast<std::size_t>(count),
                                                                "check fails", "checks fail"))));
     m_checksLabel->setVisible(count != 0);
+    m_statusLine->Rearrange();
 }
 
 void DesignWindow::CheckBar() {

@@ -17,6 +17,7 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QSplitter;
+class StatusLine;
 
 // Where the browser pane stands.
 enum class PreviewPlacement { Beside, Below };
@@ -75,6 +76,7 @@ private:
     PageView* m_view = nullptr;
     PagePreview* m_preview = nullptr;
     QSplitter* m_splitter = nullptr;
+    StatusLine* m_statusLine = nullptr;
     QLabel* m_sizeLabel = nullptr;   // the object's size, the page's width and the layout shown
     QLabel* m_editsLabel = nullptr;  // the breakpoint whose font size Properties set
     QLabel* m_checksLabel = nullptr; // how many checks fail

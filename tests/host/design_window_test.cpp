@@ -106,6 +106,25 @@ protected:
         return label ? label->text() : QStringLiteral("no status label %1").arg(name);
     }
     QString SizeStatus() { return StatusLabel("layoutStatus"); }
+    // The window's layouts take a few passes over the events to settle after
+    // a resize or a new text: the status line then asks for the height of its
+    // rows at its width, and the status bar is no higher than it must be.
+    ::testing::AssertionResult WaitForTheStatusLine() {
+        QStatusBar& bar = *Window().statusBar();
+        QWidget& line = *bar.findChild<QLabel*>(QStringLiteral("layoutStatus"))->parentWidget();
+        const auto settled = [&] {
+            return line.minimumHeight() == line.heightForWidth(line.width()) &&
+                   line.height() >= line.minimumHeight() &&
+                   bar.height() == bar.minimumSizeHint().height();
+        };
+        if (QTest::qWaitFor(settled, 5000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the status line is " << line.height() << " high, asks for "
+               << line.minimumHeight() << ", its rows take " << line.heightForWidth(line.width())
+               << "; the status bar is " << bar.height() << " high, needs "
+               << bar.minimumSizeHint().height();
+    }
     QString PropertiesStatus() { return StatusLabel("propertiesStatus"); }
 
     // Properties, where Ctrl+Tab shows the Style page with the font list
@@ -467,8 +486,10 @@ TEST_F(DesignWindowTest, ThePageIsAsWideAsTheChosenScreenWidth) {
                                     .arg(ObjectSize().height())
                                     .arg(step.page)
                                     .arg(layout));
-        if (step.page == 480)
+        if (step.page == 480) {
+            EXPECT_TRUE(WaitForTheStatusLine());
             SavePicture(Window(), "window-480");
+        }
     }
 
     // Narrowed by 100 pixels on the 480 px page, the bar keeps that share of
@@ -482,6 +503,65 @@ TEST_F(DesignWindowTest, ThePageIsAsWideAsTheChosenScreenWidth) {
     Key(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(ObjectSize().width(), 340);
     EXPECT_FALSE(Window().isWindowModified()) << "the object's size is not in the file";
+}
+
+// Whether the label shows its whole text: the text, wrapped where the label
+// wraps, fits in it, and nothing around it cuts the label off.
+::testing::AssertionResult ReadsWhole(QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int flags = label.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect text = label.fontMetrics().boundingRect(room, flags, label.text());
+    if (text.width() > room.width() || text.height() > room.height())
+        return ::testing::AssertionFailure()
+               << "\"" << label.text().toStdString() << "\" needs " << text.width() << " x "
+               << text.height() << ", has " << room.width() << " x " << room.height();
+    if (label.visibleRegion().boundingRect() != label.rect())
+        return ::testing::AssertionFailure()
+               << "\"" << label.text().toStdString() << "\" is cut off: it shows "
+               << label.visibleRegion().boundingRect().width() << " of " << label.width();
+    return ::testing::AssertionSuccess();
+}
+
+// Every label of the status line, the message with them, reads whole at every
+// width the window takes, from its narrowest to a wide one.
+TEST_F(DesignWindowTest, TheStatusLineReadsWholeAtEveryWidthTheWindowTakes) {
+    DesignSetup setup;
+    setup.narrowerBreakpoints = {768, 480};
+    const fs::path file = m_dir / "a-bar-with-a-rather-long-name-for-the-status-line.lvx";
+    OpenWindow(setup);
+    Document().NewBarAt(file);
+    Key(Qt::Key_3, Qt::ControlModifier);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(Window().statusBar()->currentMessage().startsWith(QStringLiteral("Saved ")));
+    const QStringList names = {QStringLiteral("statusMessage"), QStringLiteral("checksStatus"),
+                               QStringLiteral("propertiesStatus"), QStringLiteral("layoutStatus")};
+    const int narrowest = Window().minimumSizeHint().width();
+    for (const int width : {narrowest, 480, 640, 1088, 1600}) {
+        SCOPED_TRACE(width);
+        Window().resize(width, 560);
+        EXPECT_EQ(Window().width(), std::max(width, narrowest));
+        const auto allReadWhole = [&] {
+            for (const QString& name : names) {
+                auto* label = Window().statusBar()->findChild<QLabel*>(name);
+                if (!label)
+                    return ::testing::AssertionFailure() << "no label " << name.toStdString();
+                if (!label->isVisible())
+                    return ::testing::AssertionFailure() << name.toStdString() << " is hidden";
+                if (const auto whole = ReadsWhole(*label); !whole)
+                    return whole;
+            }
+            return ::testing::AssertionSuccess();
+        };
+        // The window's layouts take a few passes over the events to settle:
+        // the status bar ends as high as its rows.
+        EXPECT_TRUE(WaitForTheStatusLine());
+        EXPECT_TRUE(allReadWhole());
+        // The message in full where a part of it is cut short.
+        EXPECT_EQ(Window().statusBar()->findChild<QLabel*>(names[0])->toolTip(),
+                  Window().statusBar()->currentMessage());
+        if (width == narrowest || width == 480 || width == 1088)
+            SavePicture(Window(), "status-line-" + std::to_string(width == narrowest ? 0 : width));
+    }
 }
 
 TEST_F(DesignWindowTest, UndoAfterPropertiesRestoresTheExactBytesAndRedoReappliesThem) {
