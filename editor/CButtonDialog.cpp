@@ -107,6 +107,9 @@ void CButtonDialog::SelectRow(int row) {
 }
 
 void CButtonDialog::UpdateSelectionButtons() {
+    // The list may tell of its selection while the dialog's windows go.
+    if (!m_listItems.HasWindow())
+        return;
     ReadSelection();
     const bool any = m_rows.GetSelected() >= 0;
     const std::pair<int, bool> states[] = {
@@ -118,6 +121,8 @@ void CButtonDialog::UpdateSelectionButtons() {
     bool focusLost = false;
     for (const auto& [id, enabled] : states) {
         CWnd* button = GetDlgItem(id);
+        if (!button)
+            continue;
         focusLost = focusLost || (!enabled && CWnd::GetFocus() == button);
         button->EnableWindow(enabled);
     }
