@@ -4,8 +4,8 @@
 // a breakpoint map of 5,000 and of 50,000 entries, and loading a bar file
 // whose map holds as many keys in descending order: their time must grow with
 // the count and not with its square.
-#include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // the drag (the new size handed to the bar with Move, the page drawn again by
 // the bar's Draw, the view painted), beside the bar's Draw alone at the same
 // size, so that the ratio shows what the view adds.
-#include "core/CorvidaExtension.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/GuiApplication.h"
 

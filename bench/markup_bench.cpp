@@ -3,7 +3,7 @@
 // Bytes are characters of generated text: the fixed texts and the menu texts
 // used here are ASCII, so each is one byte of the published UTF-8 page.
 #include "bench/MixedButtons.h"
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 #include <benchmark/benchmark.h>
 

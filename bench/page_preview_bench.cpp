@@ -3,11 +3,11 @@
 // painted), and the window opening with the pane shown until its picture
 // shows the bar. Software rendering, off-screen, as the tests run it. It
 // waits in an event loop as the application does (tests/EventLoopWait.h).
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PagePreview.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/GuiApplication.h"
 #include "tests/EventLoopWait.h"
 

@@ -1,6 +1,6 @@
 // The design-time preview: a redraw of the default bar and the minimum size,
 // the two calls the designer makes while the user lays out a page.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/GuiApplication.h"
 

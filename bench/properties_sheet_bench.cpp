@@ -2,8 +2,8 @@
 // again, as Properties does it: the sheet and its first page are built, shown
 // and painted, then ended and destroyed. With this machine's fonts; and the
 // Style page on a machine with thousands of font families.
-#include "core/CorvidaExtension.h"
 #include "editor/CStylePage.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CDialog.h"
 #include "platform/gui/FontEnumeration.h"
 #include "platform/gui/GuiApplication.h"

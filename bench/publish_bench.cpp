@@ -7,11 +7,11 @@
 // figures show the publish and not the disk's waits; each iteration publishes
 // again into the same folder, as a designer does.
 #include "bench/MixedButtons.h"
-#include "core/CorvidaExtension.h"
 #include "host/ModuleLoader.h"
 #include "host/publish/HostBreakpoints.h"
 #include "host/publish/NodeModules.h"
 #include "host/publish/PagePublisher.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // buttons (the stylesheet does not depend on them, so the cost should not
 // either). Bytes are characters of generated text: every fixed text is ASCII,
 // so each is one byte of the published UTF-8 page.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
+#include "core/ExtensionArchive.h"
+
 #include "core/ArchiveLayout.h"
-#include "core/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ template <> constexpr ArchivedForm FormOf<CMapStringToString>() {
 }
 
 // Visits every stored member after the version, in archive order.
-template <class Visit> void ForEachArchivedMember(CCorvidaExtension& bar, Visit&& visit) {
+template <class Visit> void ForEachArchivedMember(CBarSettings& bar, Visit&& visit) {
 #define LVX_VISIT_ARCHIVED_MEMBER(member, form)                                                    \
-    static_assert(FormOf<decltype(CCorvidaExtension::member)>() == ArchivedForm::form,             \
+    static_assert(FormOf<decltype(CBarSettings::member)>() == ArchivedForm::form,             \
                   #member " is not of the form the archive stores it in");                         \
     visit(bar.member);
     LVX_ARCHIVED_MEMBERS(LVX_VISIT_ARCHIVED_MEMBER)
@@ -109,16 +110,13 @@ struct Loader {
 };
 } // namespace
 
-void CCorvidaExtension::Serialize(CArchive& ar) {
-    const std::size_t start = ar.GetPosition();
+void SerializeSettings(CBarSettings& bar, CArchive& ar) {
     if (ar.IsStoring()) {
-        ar.Reserve(m_archiveSizeHint);
         ar << kArchiveVersion;
-        ForEachArchivedMember(*this, Storer{ar});
-    } else {
-        std::int32_t version = 0;
-        ar >> version;
-        ForEachArchivedMember(*this, Loader{ar, version});
+        ForEachArchivedMember(bar, Storer{ar});
+        return;
     }
-    m_archiveSizeHint = ar.GetPosition() - start;
+    std::int32_t version = 0;
+    ar >> version;
+    ForEachArchivedMember(bar, Loader{ar, version});
 }

@@ -2,6 +2,21 @@
 
 #include <utility>
 
+// Counting reads the menu through const access, which keeps the table of slots.
+int CountNodesBelow(const CMenuItem& node) {
+    int count = node.m_aItems.GetSize();
+    for (const CMenuItem& item : node.m_aItems)
+        count += CountNodesBelow(item);
+    return count;
+}
+
+int CountLinkSlots(const CMenuItemArray& buttons) {
+    int count = buttons.GetSize();
+    for (const CMenuItem& button : buttons)
+        count += CountNodesBelow(button);
+    return count;
+}
+
 CMenuItem* MenuSlotTable::Find(CMenuItemArray& buttons, int index) {
     if (m_buttons != &buttons || m_generation != MenuShapeGeneration())
         Build(buttons);

@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <vector>
 
+// The number of link slots of a menu: its buttons and every node below them.
+int CountLinkSlots(const CMenuItemArray& buttons);
+// The number of nodes below `node`, the slots that follow its own.
+int CountNodesBelow(const CMenuItem& node);
+
 class MenuSlotTable {
 public:
     // The node with the slot number `index` among `buttons` and everything

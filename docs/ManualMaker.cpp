@@ -5,7 +5,7 @@
 // chapter of it, on a page of its own.
 //
 //   lumivex_manual_maker MANUAL.md OUT.pdf PICTURE_FOLDER [CHAPTER.md...]
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"

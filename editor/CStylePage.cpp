@@ -1,6 +1,7 @@
 #include "editor/CStylePage.h"
 
 #include "core/ContrastRatio.h"
+#include "core/DecimalText.h"
 #include "editor/HelpFile.h"
 #include "platform/gui/CDataExchange.h"
 #include "platform/gui/CDialog.h"
@@ -40,11 +41,6 @@ static_assert(std::size(kContrastPickers) ==
 constexpr int kMarkGap = 2;
 
 CString Utf16(const std::string& text) {
-    return CString(std::u16string(text.begin(), text.end()));
-}
-
-CString Decimal(int value) {
-    const std::string text = std::to_string(value);
     return CString(std::u16string(text.begin(), text.end()));
 }
 
@@ -102,7 +98,7 @@ BOOL CStylePage::OnInitDialog() {
     m_cbFont.SetCurSel(FontEntryFor(faces, m_strFontName));
 
     for (const int points : kFontSizes)
-        m_cbSize.AddString(Decimal(points));
+        m_cbSize.AddString(FormatInt(points));
     m_cbSize.SetCurSel(SizeEntryFor(m_nFontSize));
 
     size_t spin = 0;

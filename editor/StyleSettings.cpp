@@ -1,6 +1,6 @@
 #include "editor/StyleSettings.h"
 
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,13 +48,13 @@
     X(m_crSubBorder)                                                                               \
     X(m_crSubShadow)
 
-void CStyleSettings::LoadFrom(const CCorvidaExtension& bar) {
+void CStyleSettings::LoadFrom(const CBarSettings& bar) {
 #define LUMIVEX_LOAD(name) name = bar.name;
     LUMIVEX_STYLE_SETTINGS(LUMIVEX_LOAD)
 #undef LUMIVEX_LOAD
 }
 
-void CStyleSettings::StoreTo(CCorvidaExtension& bar) const {
+void CStyleSettings::StoreTo(CBarSettings& bar) const {
 #define LUMIVEX_STORE(name) bar.name = name;
     LUMIVEX_STYLE_SETTINGS(LUMIVEX_STORE)
 #undef LUMIVEX_STORE

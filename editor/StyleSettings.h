@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-class CCorvidaExtension;
+class CBarSettings;
 
 // The Style page's copies of the bar's look. `m_nReserved1` has no control; it
 // goes through the page unchanged.
@@ -57,8 +57,8 @@ struct CStyleSettings {
 
     // Copies the page's settings from the object, and back; no other setting
     // of the object is read or written.
-    void LoadFrom(const CCorvidaExtension& bar);
-    void StoreTo(CCorvidaExtension& bar) const;
+    void LoadFrom(const CBarSettings& bar);
+    void StoreTo(CBarSettings& bar) const;
 };
 
 // An edit box that holds an integer setting, with its up-down control (0 when

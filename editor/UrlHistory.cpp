@@ -1,5 +1,6 @@
 #include "editor/UrlHistory.h"
 
+#include "core/DecimalText.h"
 #include "platform/gui/HostProfile.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ namespace {
 constexpr int kValueRoom = 260;
 
 CString ValueName(const CString& section, int index) {
-    return section + CString(FromUtf8(std::to_string(index)));
+    return section + FormatInt(index);
 }
 
 // The value's text; empty when it is missing, unreadable or empty.

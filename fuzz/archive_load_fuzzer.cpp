@@ -3,7 +3,7 @@
 // export, imported over the defaults, gives those bytes again whatever its
 // texts hold; anything else (a crash, a sanitizer report, a leak, a
 // different second store) is a fault.
-#include "core/CorvidaExtension.h"
+#include "core/ExtensionArchive.h"
 #include "host/BarJson.h"
 #include "platform/base/CArchive.h"
 
@@ -14,15 +14,15 @@
 #include <vector>
 
 namespace {
-std::vector<std::uint8_t> Store(CCorvidaExtension& bar) {
+std::vector<std::uint8_t> Store(CBarSettings& bar) {
     CArchive ar;
-    bar.Serialize(ar);
+    SerializeSettings(bar, ar);
     return ar.CopyStoredBytes();
 }
 
 const BarJson& Defaults() {
     static const BarJson defaults = [] {
-        CCorvidaExtension fresh;
+        CBarSettings fresh;
         return BarBytesToJson(Store(fresh));
     }();
     return defaults;
@@ -30,17 +30,17 @@ const BarJson& Defaults() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CCorvidaExtension bar;
+    CBarSettings bar;
     CArchive in(std::span<const std::uint8_t>(data, size));
     try {
-        bar.Serialize(in);
+        SerializeSettings(bar, in);
     } catch (const CArchiveException&) {
         return 0;
     }
     const std::vector<std::uint8_t> first = Store(bar);
-    CCorvidaExtension again;
+    CBarSettings again;
     CArchive reread(first);
-    again.Serialize(reread);
+    SerializeSettings(again, reread);
     if (reread.GetRemaining() != 0 || Store(again) != first)
         __builtin_trap();
     std::ostringstream exported;

@@ -5,7 +5,7 @@
 // which import takes and the library refuses; import may refuse only with its
 // own errors, and whatever it accepts must load into the module, store back
 // to the same bytes, and come back from its export as the same bar.
-#include "core/CorvidaExtension.h"
+#include "core/ExtensionArchive.h"
 #include "host/BarJson.h"
 #include "platform/base/CArchive.h"
 
@@ -19,15 +19,15 @@
 #include <vector>
 
 namespace {
-std::vector<std::uint8_t> Store(CCorvidaExtension& bar) {
+std::vector<std::uint8_t> Store(CBarSettings& bar) {
     CArchive ar;
-    bar.Serialize(ar);
+    SerializeSettings(bar, ar);
     return ar.CopyStoredBytes();
 }
 
 const BarJson& Defaults() {
     static const BarJson defaults = [] {
-        CCorvidaExtension fresh;
+        CBarSettings fresh;
         return BarBytesToJson(Store(fresh));
     }();
     return defaults;
@@ -84,17 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const BarJsonError&) {
         return 0; // a JSON text that cannot be a bar
     }
-    CCorvidaExtension bar;
+    CBarSettings bar;
     CArchive in(archive);
     try {
-        bar.Serialize(in);
+        SerializeSettings(bar, in);
     } catch (const CArchiveException&) {
         return 0; // refused by the module, as import reports it
     }
     const std::vector<std::uint8_t> stored = Store(bar);
-    CCorvidaExtension again;
+    CBarSettings again;
     CArchive reread(stored);
-    again.Serialize(reread);
+    SerializeSettings(again, reread);
     if (reread.GetRemaining() != 0 || Store(again) != stored)
         __builtin_trap();
     std::ostringstream exported;

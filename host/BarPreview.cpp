@@ -1,8 +1,8 @@
 #include "host/BarPreview.h"
 
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/publish/NodeModules.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/FileIO.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/GuiApplication.h"

@@ -2,7 +2,7 @@
 // boundary between a host and the module.
 #pragma once
 
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,11 @@
 // What a published bar needs beside its markup: the script tags of the page
 // head, the document-ready script, the names of files the host supplies, and
 // the files the bar writes itself (the two carried scripts and linked files).
-#include "core/CorvidaExtension.h"
+#include "output/Assets.h"
+
 #include "output/FolderPaths.h"
 #include "output/LocalFileLink.h"
+#include "output/PublishSubFolders.h"
 #include "output/ResourceFiles.h"
 #include "output/UniqueStrings.h"
 
@@ -35,15 +37,15 @@ bool AnyIcon(const CMenuItemArray& buttons) {
 }
 } // namespace
 
-CString CCorvidaExtension::GetHeaderHtml() {
-    const CString scriptFolder = GetPublishSubFolder(u"x.js");
+CString HeaderHtml(CBarSettings& bar) {
+    const CString scriptFolder = PublishSubFolder(bar, u"x.js");
     CString html;
     AppendScriptTag(html, scriptFolder, u"collapse.js");
     AppendScriptTag(html, scriptFolder, u"dropdown.js");
     return html;
 }
 
-CString CCorvidaExtension::GetDocumentReadyScript() {
+CString DocumentReadyScript() {
     // A click on a link of the opened mobile menu closes it, unless the link
     // only opens a drop-down list. The link is looked for around the clicked
     // element too, since a tap on an icon or a bold word inside a link lands
@@ -58,35 +60,36 @@ CString CCorvidaExtension::GetDocumentReadyScript() {
                    u"   });\r\n");
 }
 
-void CCorvidaExtension::IncludeResource(CStringArray& names) {
+void AddHostResources(const CBarSettings& bar, CStringArray& names) {
     AddUniqueString(names, u"jquery-1.11.1.min.js");
-    if (AnyIcon(m_aButtons))
+    if (AnyIcon(bar.m_aButtons))
         AddUniqueString(names, u"fontawesome-webfont.ttf");
 }
 
-void CCorvidaExtension::IncludeFonts(CStringArray& names) {
-    AddUniqueString(names, m_strFontName);
+void AddHostFonts(const CBarSettings& bar, CStringArray& names) {
+    AddUniqueString(names, bar.m_strFontName);
 }
 
-int CCorvidaExtension::CopyFiles(const char16_t* folder, const char16_t* /*unused*/) {
+int CopyPublishedFiles(CBarSettings& bar, const char16_t* folder) {
     const CString publishFolder(folder);
     // Without a publish folder there is nowhere to publish to; the current
     // folder of the host's process is not a place to scatter files in.
     if (publishFolder.IsEmpty())
         return 1;
-    const CString scriptFolder = publishFolder + PrepareImagesFolder(folder, u"x.js");
+    const CString scriptFolder = publishFolder + PreparePublishSubFolder(bar, folder, u"x.js");
     WriteResourceFile(u"collapse.js", u"JS", scriptFolder);
     WriteResourceFile(u"dropdown.js", u"JS", scriptFolder);
     // The style sheets' folder is the host's to fill; it only has to exist.
-    PrepareImagesFolder(folder, u"x.css");
+    PreparePublishSubFolder(bar, folder, u"x.css");
 
-    for (const CMenuItem& button : m_aButtons) {
+    for (const CMenuItem& button : bar.m_aButtons) {
         for (const CMenuItem& item : button.m_aItems) {
             if (!IsLocalFileLink(item.m_strURL.view()))
                 continue;
             const CString localFile = item.m_strURL.Mid(static_cast<int>(kFileScheme.size()));
-            const CString destination =
-                publishFolder + PrepareImagesFolder(folder, localFile) + ExtractFileName(localFile);
+            const CString destination = publishFolder +
+                                        PreparePublishSubFolder(bar, folder, localFile) +
+                                        ExtractFileName(localFile);
             // A linked file that is missing or unreadable leaves the page without it.
             std::error_code ignored;
             std::filesystem::copy_file(ToFileSystemPath(localFile), ToFileSystemPath(destination),

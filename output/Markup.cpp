@@ -1,7 +1,8 @@
 // The bar's markup: the Bootstrap 3 navbar pattern, a header with the mobile
 // toggle button and title, then the collapsible list of buttons, each a plain
 // link or a drop-down list. Scoped to the object by the "$ID$" placeholder.
-#include "core/CorvidaExtension.h"
+#include "output/Markup.h"
+
 #include "output/HtmlEncode.h"
 #include "output/LocalFileLink.h"
 
@@ -55,7 +56,7 @@ ButtonKind KindOf(const CMenuItem& button) {
 // Appends the markup of one bar's buttons, one button and one item at a time.
 class ButtonWriter {
 public:
-    ButtonWriter(CCorvidaExtension& bar, CString& html) : m_bar(bar), m_html(html) {}
+    ButtonWriter(CBarSettings& bar, CString& html) : m_bar(bar), m_html(html) {}
 
     void Button(const CMenuItem& button) {
         const ButtonKind kind = KindOf(button);
@@ -135,7 +136,7 @@ private:
     // Links without a local file pass unchanged; only those are rewritten.
     void Href(const CString& link) {
         if (IsLocalFileLink(link.view()))
-            AppendAttributeValue(m_html, m_bar.GetRealURL(link).view());
+            AppendAttributeValue(m_html, RealUrl(m_bar, link).view());
         else
             AppendAttributeValue(m_html, link.view());
     }
@@ -148,31 +149,31 @@ private:
         m_html += u"\""sv;
     }
 
-    CCorvidaExtension& m_bar;
+    CBarSettings& m_bar;
     CString& m_html;
 };
 } // namespace
 
-CString CCorvidaExtension::GetHtml(const char16_t* /*unused*/) {
+CString BarMarkup(CBarSettings& bar) {
     CString html;
-    html.Preallocate(1024 + 256 * m_aButtons.GetSize());
+    html.Preallocate(1024 + 256 * bar.m_aButtons.GetSize());
     html += u"<div id=\"$ID$\" class=\"$ID$\" style =\"width:100%;height:auto !important;\">\r\n"sv;
     html += u"   <div class=\"container\">\r\n"sv;
     html += u"      <div class=\"navbar-header\">\r\n"sv;
     // A position outside the list writes no toggle button at all.
-    const auto togglePosition = FromStored<MobileIconPosition>(m_nMobileIconPosition);
+    const auto togglePosition = FromStored<MobileIconPosition>(bar.m_nMobileIconPosition);
     if (togglePosition == MobileIconPosition::Left)
-        AppendToggleButton(html, m_strMobileTitle);
+        AppendToggleButton(html, bar.m_strMobileTitle);
     html += u"        <p id=\"$ID$-navbar-text\" class=\"navbar-text\">"sv;
-    html += m_strMobileTitle;
+    html += bar.m_strMobileTitle;
     html += u"</p>\r\n"sv;
     if (togglePosition == MobileIconPosition::Right)
-        AppendToggleButton(html, m_strMobileTitle);
+        AppendToggleButton(html, bar.m_strMobileTitle);
     html += u"      </div>\r\n"sv;
     html += u"      <div class=\"$ID$-navbar-collapse collapse\">\r\n"sv;
-    AppendListClasses(html, FromStored<Appearance>(m_nAppearance));
-    ButtonWriter buttons(*this, html);
-    for (const CMenuItem& button : m_aButtons)
+    AppendListClasses(html, FromStored<Appearance>(bar.m_nAppearance));
+    ButtonWriter buttons(bar, html);
+    for (const CMenuItem& button : bar.m_aButtons)
         buttons.Button(button);
     html += u"      </ul>\r\n"sv;
     html += u"      </div>\r\n"sv;

@@ -1,12 +1,13 @@
 // The href of a stored link: local files become addresses beside the page, in
 // the publish sub-folder of their extension, where CopyFiles puts them.
-#include "core/CorvidaExtension.h"
 #include "output/FolderPaths.h"
 #include "output/LocalFileLink.h"
+#include "output/Markup.h"
+#include "output/PublishSubFolders.h"
 
 using namespace std::literals;
 
-CString CCorvidaExtension::GetRealURL(const char16_t* link) {
+CString RealUrl(CBarSettings& bar, const char16_t* link) {
     CString stored(link);
     if (!IsLocalFileLink(stored.view()))
         return stored;
@@ -18,7 +19,7 @@ CString CCorvidaExtension::GetRealURL(const char16_t* link) {
 
     const CString localFolder = stored.Left(separator + 1);
     CString published = u"./"sv;
-    const CString subFolder = GetPublishSubFolder(stored);
+    const CString subFolder = PublishSubFolder(bar, stored);
     if (!subFolder.IsEmpty()) {
         published += subFolder;
         published += u'/';

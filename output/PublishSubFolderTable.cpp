@@ -1,8 +1,8 @@
 // The publish sub-folder table: where the files of each extension go, for the
 // scripts the bar writes and for the local files its menu links to.
-#include "core/CorvidaExtension.h"
+#include "core/SeparatedFields.h"
 #include "output/FolderPaths.h"
-#include "output/SeparatedFields.h"
+#include "output/PublishSubFolders.h"
 
 namespace {
 // The extension of the last path component, from its last dot on (".pdf"), as
@@ -20,11 +20,7 @@ CString FileExtension(const CString& path) {
 }
 } // namespace
 
-void CCorvidaExtension::SetPublishFolders(CStringArray& folders) {
-    m_aPublishFolders = folders;
-}
-
-CString CCorvidaExtension::GetPublishSubFolder(const char16_t* fileName) {
+CString PublishSubFolder(CBarSettings& bar, const char16_t* fileName) {
     CString extension = FileExtension(CString(fileName));
     if (extension.IsEmpty())
         return {};
@@ -32,7 +28,7 @@ CString CCorvidaExtension::GetPublishSubFolder(const char16_t* fileName) {
     extension.Replace(u".", u"");
 
     CString subFolder;
-    for (CString& entry : m_aPublishFolders) {
+    for (CString& entry : bar.m_aPublishFolders) {
         // Lowered in place rather than in a copy, as the bar has always done:
         // the table is the object's own copy of the host's (SetPublishFolders
         // copies it), so the host's array is untouched, and the sub-folder
@@ -46,8 +42,9 @@ CString CCorvidaExtension::GetPublishSubFolder(const char16_t* fileName) {
     return subFolder;
 }
 
-CString CCorvidaExtension::PrepareImagesFolder(const char16_t* folder, const char16_t* fileName) {
-    CString subFolder = GetPublishSubFolder(fileName);
+CString PreparePublishSubFolder(CBarSettings& bar, const char16_t* folder,
+                                const char16_t* fileName) {
+    CString subFolder = PublishSubFolder(bar, fileName);
     // The host's folder ends with a separator, so the two join directly; with no
     // sub-folder this makes sure the publish folder itself exists.
     CreateFolderPath(CString(folder) + subFolder);

@@ -2,7 +2,7 @@
 // order, every selector scoped to the placeholder "$ID$".
 #include "output/Stylesheet.h"
 
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/HtmlEncode.h"
 
 #include <utility>
@@ -13,22 +13,22 @@ namespace {
 constexpr int kExpectedLength = 16 * 1024;
 } // namespace
 
-CString CCorvidaExtension::GetCSS() {
+CString BarStylesheet(const CBarSettings& bar) {
     CString text;
-    text.Preallocate(kExpectedLength + m_strFontName.GetLength());
+    text.Preallocate(kExpectedLength + bar.m_strFontName.GetLength());
     CStylesheetWriter css(text);
-    WriteUtilityClasses(*this, css);
-    WriteTextRules(*this, css);
-    WriteContainerRules(*this, css);
-    WriteDropDownRules(*this, css);
-    WriteNavigationItems(*this, css);
-    WriteBarElement(*this, css);
-    WriteCollapsedMenu(*this, css);
-    WriteMenuIcons(*this, css);
-    WriteExpandedLayout(*this, css);
-    WriteAppearanceVariants(*this, css);
+    WriteUtilityClasses(bar, css);
+    WriteTextRules(bar, css);
+    WriteContainerRules(bar, css);
+    WriteDropDownRules(bar, css);
+    WriteNavigationItems(bar, css);
+    WriteBarElement(bar, css);
+    WriteCollapsedMenu(bar, css);
+    WriteMenuIcons(bar, css);
+    WriteExpandedLayout(bar, css);
+    WriteAppearanceVariants(bar, css);
     css.End(); // closes the expanded layout around the variants
-    WriteNarrowLayout(*this, css);
-    WriteExpandedColours(*this, css);
+    WriteNarrowLayout(bar, css);
+    WriteExpandedColours(bar, css);
     return WithoutNulCharacters(std::move(text));
 }

@@ -1,11 +1,11 @@
 // The stylesheet's appearance variants: how the buttons look on wide pages (plain bar,
 // pills, stacked pills, tabs, justified), inside the expanded layout.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
 namespace {
-void WritePills(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WritePills(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav-pills > li "});
     css.Declare(u"float: left;");
     css.End();
@@ -33,7 +33,7 @@ void WritePills(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.End();
 }
 
-void WriteStackedPills(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteStackedPills(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav-stacked > li"});
     css.Declare(u"float: none;");
     css.End();
@@ -50,7 +50,7 @@ void WriteStackedPills(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.End();
 }
 
-void WriteTabs(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteTabs(const CBarSettings& bar, CStylesheetWriter& css) {
     const CString radius = FormatInt(bar.m_nBorderRadius);
     const CString borderActive = FormatColor(bar.m_crBorderActive);
     css.Begin({u".$ID$ .nav-tabs "});
@@ -98,7 +98,7 @@ void WriteJustified(CStylesheetWriter& css) {
 }
 } // namespace
 
-void WriteAppearanceVariants(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteAppearanceVariants(const CBarSettings& bar, CStylesheetWriter& css) {
     const auto appearance = FromStored<Appearance>(bar.m_nAppearance);
     // The markup's list carries "navbar-nav" beside Bootstrap's variant class;
     // each group is written with Bootstrap's name and then renamed in all of

@@ -1,10 +1,10 @@
 // The stylesheet's first rules: utility classes, text and link rules, and the
 // container with the collapsible part of the bar.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
-void WriteUtilityClasses(const CCorvidaExtension& /*bar*/, CStylesheetWriter& css) {
+void WriteUtilityClasses(const CBarSettings& /*bar*/, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .hide "});
     css.Declare(u"display: none!important;");
     css.End();
@@ -17,7 +17,7 @@ void WriteUtilityClasses(const CCorvidaExtension& /*bar*/, CStylesheetWriter& cs
     css.End();
 }
 
-void WriteTextRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteTextRules(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav, .$ID$ .navbar-text"});
     css.Declare(u"font-family: ", bar.m_strFontName, u";");
     css.Declare(u"font-size: ", FormatFontPixels(bar.m_nFontSize), u"px;");
@@ -83,7 +83,7 @@ void WriteTextRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.End();
 }
 
-void WriteContainerRules(const CCorvidaExtension& /*bar*/, CStylesheetWriter& css) {
+void WriteContainerRules(const CBarSettings& /*bar*/, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .container "});
     css.Declare(u"margin-right: auto;");
     css.Declare(u"margin-left: auto;");

@@ -1,10 +1,10 @@
 // The stylesheet's expanded colours: the colours of the expanded bar, in a
 // second min-width media rule after the narrow layout.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
-void WriteExpandedColours(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteExpandedColours(const CBarSettings& bar, CStylesheetWriter& css) {
     // The plain bar paints the whole bar element; every other appearance
     // (unknown ones included) gives each button its own border instead.
     const bool plainBar = FromStored<Appearance>(bar.m_nAppearance) == Appearance::Default;

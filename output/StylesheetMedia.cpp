@@ -1,15 +1,15 @@
 // The stylesheet's media rules that switch between the
 // expanded bar (wider than the breakpoint) and the narrow layout (up to and
 // including the breakpoint width).
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
-long long ExpandedLayoutMinWidth(const CCorvidaExtension& bar) {
+long long ExpandedLayoutMinWidth(const CBarSettings& bar) {
     return static_cast<long long>(bar.m_nBreakpoint) + 1;
 }
 
-void WriteExpandedLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteExpandedLayout(const CBarSettings& bar, CStylesheetWriter& css) {
     css.BeginMedia(u"min-width", ExpandedLayoutMinWidth(bar));
     css.Begin({u".$ID$ .navbar-right .dropdown-menu "});
     css.Declare(u"right: 0;");
@@ -56,7 +56,7 @@ void WriteExpandedLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     // Left open: the appearance variants follow inside this media rule.
 }
 
-void WriteNarrowLayout(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteNarrowLayout(const CBarSettings& bar, CStylesheetWriter& css) {
     css.BeginMedia(u"max-width", bar.m_nBreakpoint);
     css.Begin({u".$ID$ "});
     css.Declare(u"background-color: ", FormatBackground(bar.m_crSubBackground), u";");

@@ -1,6 +1,6 @@
 // The stylesheet's menu rules: the caret and the drop-down list, the
 // navigation items, and the bar element with its header clearing.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
@@ -14,7 +14,7 @@ bool HasDropShadow(COLORREF shadow) {
     return shadow != kNoShadowColor && shadow != kTransparentColor;
 }
 
-void WriteDropDownList(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteDropDownList(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .dropdown-menu "});
     css.Declare(u"position: absolute;");
     css.Declare(u"top: 100%;");
@@ -48,7 +48,7 @@ void WriteDropDownList(const CCorvidaExtension& bar, CStylesheetWriter& css) {
 }
 } // namespace
 
-void WriteDropDownRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteDropDownRules(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .caret "});
     css.Declare(u"display: inline-block;");
     css.Declare(u"width: 0;");
@@ -119,7 +119,7 @@ void WriteDropDownRules(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.End();
 }
 
-void WriteNavigationItems(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteNavigationItems(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .nav>li "});
     css.Declare(u"position: relative;");
     css.Declare(u"display: block;");
@@ -149,7 +149,7 @@ void WriteNavigationItems(const CCorvidaExtension& bar, CStylesheetWriter& css) 
     css.End();
 }
 
-void WriteBarElement(const CCorvidaExtension& /*bar*/, CStylesheetWriter& css) {
+void WriteBarElement(const CBarSettings& /*bar*/, CStylesheetWriter& css) {
     css.Begin({u".$ID$"});
     css.Declare(u"position: relative;");
     css.Declare(u"border: 1px solid transparent;");

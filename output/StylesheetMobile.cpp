@@ -1,6 +1,6 @@
 // The stylesheet's collapsed menu of narrow pages, with its
 // toggle button, and the menu icons.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
@@ -8,7 +8,7 @@ namespace {
 // The three icon bars and their two gaps are 14 pixels high; the toggle
 // button's vertical padding centres them in a button as high as a measured
 // bar button. Computed wide so that no stored value can overflow.
-void DeclareTogglePadding(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void DeclareTogglePadding(const CBarSettings& bar, CStylesheetWriter& css) {
     const long long top =
         (static_cast<long long>(bar.m_nBarHeight) - (2LL * bar.m_nBorderWidth + 14)) / 2;
     const long long bottom = top - 1;
@@ -16,7 +16,7 @@ void DeclareTogglePadding(const CCorvidaExtension& bar, CStylesheetWriter& css) 
                 u"px ", FormatInt(10), u"px;");
 }
 
-void WriteToggleButton(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteToggleButton(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$ .navbar-toggle "});
     css.Declare(u"position: relative;");
     // Any position but the left one floats the toggle to the right.
@@ -41,7 +41,7 @@ void WriteToggleButton(const CCorvidaExtension& bar, CStylesheetWriter& css) {
 }
 
 // Collapsed, the items look like drop-down items, in the drop-down colours.
-void WriteCollapsedItemColours(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteCollapsedItemColours(const CBarSettings& bar, CStylesheetWriter& css) {
     const CString text = FormatColor(bar.m_crSubText);
     const CString textHover = FormatColor(bar.m_crSubTextHover);
     const CString backgroundHover = FormatBackground(bar.m_crSubBackgroundHover);
@@ -96,7 +96,7 @@ void WriteCollapsedItemColours(const CCorvidaExtension& bar, CStylesheetWriter& 
 }
 } // namespace
 
-void WriteCollapsedMenu(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteCollapsedMenu(const CBarSettings& bar, CStylesheetWriter& css) {
     css.Begin({u".$ID$-navbar-collapse "});
     css.Declare(u"border-color: ", FormatColor(bar.m_crSubBorder), u";");
     css.Declare(u"border-top: 1px solid transparent;");
@@ -138,7 +138,7 @@ void WriteCollapsedMenu(const CCorvidaExtension& bar, CStylesheetWriter& css) {
     css.End();
 }
 
-void WriteMenuIcons(const CCorvidaExtension& bar, CStylesheetWriter& css) {
+void WriteMenuIcons(const CBarSettings& bar, CStylesheetWriter& css) {
     // The icon box is as wide as the font is high.
     const CString pixels = FormatFontPixels(bar.m_nFontSize);
     const CString offset = FormatInt(bar.m_nIconOffset);

@@ -16,26 +16,6 @@ constexpr FontPixelRow kFontPixelRows[] = {
 };
 } // namespace
 
-CString FormatInt(int value) {
-    return FormatLong(value);
-}
-
-CString FormatLong(long long value) {
-    // Written by hand: the C library's formatting would be the cost of the
-    // whole stylesheet, and no locale should touch generated text.
-    char16_t digits[24];
-    char16_t* first = digits + sizeof digits / sizeof digits[0];
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    do {
-        *--first = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--first = u'-';
-    return CString(std::u16string_view(first, digits + sizeof digits / sizeof digits[0] - first));
-}
-
 CString FormatFontPixels(int points) {
     for (const FontPixelRow& row : kFontPixelRows) {
         if (points <= row.maxPoints)

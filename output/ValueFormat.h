@@ -1,14 +1,11 @@
 // How setting values are written into generated style text.
 #pragma once
 
+#include "core/DecimalText.h"
 #include "core/NamedValues.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
-// Decimal text of a signed integer, as "%d" writes it.
-CString FormatInt(int value);
-// The same for values computed wider than a setting, so that none overflows.
-CString FormatLong(long long value);
 // A size in points as the CSS pixel text of the conversion table (no unit).
 CString FormatFontPixels(int points);
 // "#RRGGBB" with upper-case digits; the top byte is ignored.

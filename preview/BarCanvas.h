@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-class CCorvidaExtension;
+class CBarSettings;
 
 // The drawing's geometry is summed in 64 bits, so that no stored padding,
 // size or spacing, however near the integer limits, can overflow it; the DC
@@ -55,7 +55,11 @@ inline void FillUnlessTransparent(CDC* dc, Coord x, Coord y, Coord cx, Coord cy,
 }
 
 // The row of buttons in the bar's appearance.
-void DrawDesktopLook(CCorvidaExtension& bar, const BarCanvas& canvas);
+void DrawDesktopLook(const CBarSettings& bar, const BarCanvas& canvas);
+
+// Sets the pixels of the small downward triangle beside a drop-down button's
+// text, in rows of 7, 5, 3 and 1 from (x + 1, y + 2).
+void DrawCaret(CDC* dc, int x, int y, COLORREF colour);
 
 // The collapsed bar of narrow pages: title and three-bar toggle, no buttons.
-void DrawMobileLook(const CCorvidaExtension& bar, const BarCanvas& canvas);
+void DrawMobileLook(const CBarSettings& bar, const BarCanvas& canvas);

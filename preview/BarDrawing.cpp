@@ -1,7 +1,8 @@
 // The design-time preview: the host asks the bar to paint itself into its
 // editor and how small it may be made. Drawing also measures one row of
 // buttons into m_nBarHeight, which the mobile stylesheet reads.
-#include "core/CorvidaExtension.h"
+#include "preview/BarDrawing.h"
+
 #include "platform/gui/CDC.h"
 #include "preview/BarCanvas.h"
 #include "preview/PreviewFonts.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char16_t* kMeasuringText = u"XYxy";
 } // namespace
 
-void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
+void DrawBar(CBarSettings& bar, HDC hdc, const RECT* rect) {
     if (!hdc || !rect)
         return;
     CDC* dc = hdc;
@@ -25,15 +26,15 @@ void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
                          bounds.right - clipBox.left, bounds.bottom - clipBox.top);
     dc->SelectClipRgn(&region);
 
-    const int height = PreviewFontHeight(m_nFontSize, dc->GetDeviceCaps(LOGPIXELSY));
-    const LOGFONT textDescription = TextFont(*this, height);
+    const int height = PreviewFontHeight(bar.m_nFontSize, dc->GetDeviceCaps(LOGPIXELSY));
+    const LOGFONT textDescription = TextFont(bar, height);
     const LOGFONT iconDescription = IconFont(height);
     CFont textFont;
     CFont iconFont;
     textFont.CreateFontIndirect(&textDescription);
     iconFont.CreateFontIndirect(&iconDescription);
     CFont* previousFont = dc->SelectObject(&textFont);
-    const COLORREF previousColour = dc->SetTextColor(m_crText);
+    const COLORREF previousColour = dc->SetTextColor(bar.m_crText);
     const int previousMode = dc->SetBkMode(TRANSPARENT);
 
     BarCanvas canvas;
@@ -47,16 +48,17 @@ void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
     canvas.width = Coord{bounds.right} - bounds.left;
     canvas.textHeight = dc->GetTextExtent(kMeasuringText).cy;
     // One border width is counted here, two in the minimum size.
-    canvas.rowHeight = Coord{m_nPaddingTop} + m_nPaddingBottom + m_nBorderWidth + canvas.textHeight;
-    m_nBarHeight = SaturatedMember(canvas.rowHeight);
-    const int buttons = m_aButtons.GetSize();
-    canvas.justifiedWidth = buttons > 0 ? canvas.width / buttons - m_nSpacing : 10;
+    canvas.rowHeight =
+        Coord{bar.m_nPaddingTop} + bar.m_nPaddingBottom + bar.m_nBorderWidth + canvas.textHeight;
+    bar.m_nBarHeight = SaturatedMember(canvas.rowHeight);
+    const int buttons = bar.m_aButtons.GetSize();
+    canvas.justifiedWidth = buttons > 0 ? canvas.width / buttons - bar.m_nSpacing : 10;
 
     // A rectangle exactly as wide as the breakpoint already shows the mobile bar.
-    if (canvas.width > m_nBreakpoint)
-        DrawDesktopLook(*this, canvas);
+    if (canvas.width > bar.m_nBreakpoint)
+        DrawDesktopLook(bar, canvas);
     else
-        DrawMobileLook(*this, canvas);
+        DrawMobileLook(bar, canvas);
 
     dc->SelectObject(previousFont);
     dc->SetBkMode(previousMode);
@@ -64,22 +66,22 @@ void CCorvidaExtension::Draw(HDC hdc, const RECT* rect) {
     dc->SelectClipRgn(nullptr);
 }
 
-void CCorvidaExtension::GetMinimumSize(int& width, int& height) {
+void MeasureMinimumSize(const CBarSettings& bar, int& width, int& height) {
     width = 10;
     // Measured as the screen shows it; the font style takes no part.
     const auto screen = CDC::CreateScreenDC();
     const LOGFONT description =
-        MeasuringFont(*this, PreviewFontHeight(m_nFontSize, screen->GetDeviceCaps(LOGPIXELSY)));
+        MeasuringFont(bar, PreviewFontHeight(bar.m_nFontSize, screen->GetDeviceCaps(LOGPIXELSY)));
     CFont font;
     font.CreateFontIndirect(&description);
     CFont* previous = screen->SelectObject(&font);
     const int textHeight = screen->GetTextExtent(kMeasuringText).cy;
     screen->SelectObject(previous);
-    height = SaturatedMember(Coord{textHeight} + m_nPaddingTop + m_nPaddingBottom +
-                             2 * Coord{m_nBorderWidth});
+    height = SaturatedMember(Coord{textHeight} + bar.m_nPaddingTop + bar.m_nPaddingBottom +
+                             2 * Coord{bar.m_nBorderWidth});
 }
 
-void CCorvidaExtension::DrawCaret(CDC* dc, int x, int y, COLORREF colour) {
+void DrawCaret(CDC* dc, int x, int y, COLORREF colour) {
     if (!dc)
         return;
     // Rows of 7, 5, 3 and 1 pixels, each centred under the one above.

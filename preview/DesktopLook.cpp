@@ -1,6 +1,6 @@
 // The expanded bar as the designer draws it: one row of buttons (a column
 // for stacked pills) in the bar's appearance, then the bar's own frame.
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "core/IconTable.h"
 #include "preview/BarCanvas.h"
 
@@ -11,7 +11,7 @@ struct Box {
 };
 
 // The width a button needs for its paddings, text, caret and icon.
-Coord NaturalRight(const CCorvidaExtension& bar, const CMenuItem& button, Coord x, Coord textWidth,
+Coord NaturalRight(const CBarSettings& bar, const CMenuItem& button, Coord x, Coord textWidth,
                    Coord textHeight) {
     Coord right = x + bar.m_nPaddingLeft + bar.m_nPaddingRight + textWidth + 2;
     if (button.HasDropDownList())
@@ -22,7 +22,7 @@ Coord NaturalRight(const CCorvidaExtension& bar, const CMenuItem& button, Coord 
 }
 
 // A rounded button; tabs get square bottom corners that sit on the base line.
-void DrawOutlinedButton(const CCorvidaExtension& bar, CDC* dc, const Box& box, COLORREF background,
+void DrawOutlinedButton(const CBarSettings& bar, CDC* dc, const Box& box, COLORREF background,
                         COLORREF border) {
     CPen pen;
     pen.CreatePen(PS_INSIDEFRAME, 1, border);
@@ -65,7 +65,7 @@ struct ButtonLook {
 
 // Justified buttons share the bar's width, stacked pills take all of it,
 // the others are as wide as their contents.
-Coord ButtonRight(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+Coord ButtonRight(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
                   const CMenuItem& button, Coord x, Coord textWidth, bool last) {
     if (IsJustified(appearance))
         return last ? canvas.right : x + canvas.justifiedWidth;
@@ -74,7 +74,7 @@ Coord ButtonRight(const CCorvidaExtension& bar, const BarCanvas& canvas, Appeara
     return NaturalRight(bar, button, x, textWidth, canvas.textHeight);
 }
 
-ButtonLook LookOf(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+ButtonLook LookOf(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
                   const CMenuItem& button, Coord x, Coord y, bool last) {
     const Coord textWidth = canvas.dc->GetTextExtent(button.m_strText).cx;
     const bool active = button.m_bActive != 0;
@@ -91,7 +91,7 @@ ButtonLook LookOf(const CCorvidaExtension& bar, const BarCanvas& canvas, Appeara
 
 // The plain bar fills each button and, after the last one, the rest of the
 // row in the bar's background; the other appearances outline each button.
-void PaintButton(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+void PaintButton(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
                  const ButtonLook& look) {
     CDC* dc = canvas.dc;
     const Box& box = look.box;
@@ -108,7 +108,7 @@ void PaintButton(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearan
 
 // Draws the caption and returns the box it was drawn in: centred in a
 // justified button, otherwise after the left padding and the icon's room.
-Box DrawCaption(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+Box DrawCaption(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
                 const ButtonLook& look) {
     Box textBox = look.box;
     textBox.top += bar.m_nPaddingTop;
@@ -127,7 +127,7 @@ Box DrawCaption(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearanc
 }
 
 // The icon stands directly before the caption, centred in the row.
-void DrawIcon(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+void DrawIcon(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
               const ButtonLook& look, const Box& textBox) {
     const Coord h = canvas.textHeight;
     Coord iconLeft = textBox.left - (bar.m_nIconOffset + h);
@@ -141,13 +141,13 @@ void DrawIcon(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance 
     canvas.dc->SelectObject(canvas.textFont);
 }
 
-void DrawButton(CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance,
+void DrawButton(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance,
                 const ButtonLook& look) {
     canvas.dc->SetTextColor(look.textColour);
     PaintButton(bar, canvas, appearance, look);
     if (look.button.HasDropDownList())
-        bar.DrawCaret(canvas.dc, ToDevice(look.box.right - bar.m_nPaddingRight - 6),
-                      ToDevice(look.box.top + (canvas.rowHeight - 8) / 2), look.textColour);
+        DrawCaret(canvas.dc, ToDevice(look.box.right - bar.m_nPaddingRight - 6),
+                  ToDevice(look.box.top + (canvas.rowHeight - 8) / 2), look.textColour);
     const Box textBox = DrawCaption(bar, canvas, appearance, look);
     if (!look.button.m_strIcon.IsEmpty())
         DrawIcon(bar, canvas, appearance, look, textBox);
@@ -155,7 +155,7 @@ void DrawButton(CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appe
 
 // The plain bar is framed in the border colour; tabs stand on a base line in
 // the active border colour; pills have neither.
-void DrawBarFrame(const CCorvidaExtension& bar, const BarCanvas& canvas, Appearance appearance) {
+void DrawBarFrame(const CBarSettings& bar, const BarCanvas& canvas, Appearance appearance) {
     CDC* dc = canvas.dc;
     if (appearance == Appearance::Default)
         dc->Draw3dRect(ToDevice(canvas.left), ToDevice(canvas.top), ToDevice(canvas.width),
@@ -166,7 +166,7 @@ void DrawBarFrame(const CCorvidaExtension& bar, const BarCanvas& canvas, Appeara
 }
 } // namespace
 
-void DrawDesktopLook(CCorvidaExtension& bar, const BarCanvas& canvas) {
+void DrawDesktopLook(const CBarSettings& bar, const BarCanvas& canvas) {
     const auto appearance = FromStored<Appearance>(bar.m_nAppearance);
     const int count = bar.m_aButtons.GetSize();
     Coord x = canvas.left;

@@ -1,4 +1,4 @@
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "preview/BarCanvas.h"
 
 namespace {
@@ -8,7 +8,7 @@ constexpr int kToggleBarPitch = 6;    // from the top of one bar to the top of t
 constexpr int kToggleIconHeight = 14; // top of the first bar to the bottom of the last
 } // namespace
 
-void DrawMobileLook(const CCorvidaExtension& bar, const BarCanvas& canvas) {
+void DrawMobileLook(const CBarSettings& bar, const BarCanvas& canvas) {
     CDC* dc = canvas.dc;
     const Coord rowHeight = canvas.rowHeight;
     FillUnlessTransparent(dc, canvas.left, canvas.top, canvas.width, rowHeight, bar.m_crBackground);

@@ -1,13 +1,13 @@
 #include "preview/PreviewFonts.h"
 
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
 #include "platform/gui/GdiObjects.h"
 
 int PreviewFontHeight(int points, int dpi) {
     return MulDiv(-MulDiv(points, dpi, 72), 96, dpi);
 }
 
-LOGFONT MeasuringFont(const CCorvidaExtension& bar, int height) {
+LOGFONT MeasuringFont(const CBarSettings& bar, int height) {
     LOGFONT font;
     CFont::FromStockObject(DEFAULT_GUI_FONT)->GetLogFont(&font);
     SetFaceName(font, bar.m_strFontName.GetString());
@@ -15,7 +15,7 @@ LOGFONT MeasuringFont(const CCorvidaExtension& bar, int height) {
     return font;
 }
 
-LOGFONT TextFont(const CCorvidaExtension& bar, int height) {
+LOGFONT TextFont(const CBarSettings& bar, int height) {
     LOGFONT font = MeasuringFont(bar, height);
     const auto style = FromStored<FontStyle>(bar.m_nFontStyle);
     font.lfWeight = IsBold(style) ? FW_BOLD : FW_NORMAL;

@@ -1,10 +1,10 @@
 #include "host/design/BarDocument.h"
 
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/BarJson.h"
 #include "host/BarPreview.h"
 #include "host/publish/NodeModules.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CString.h"
 #include "platform/gui/WindowHandle.h"
 

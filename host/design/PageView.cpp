@@ -1,7 +1,7 @@
 #include "host/design/PageView.h"
 
-#include "core/CorvidaExtension.h"
 #include "host/design/BarDocument.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/ScreenImage.h"
 

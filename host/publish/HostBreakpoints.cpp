@@ -1,8 +1,8 @@
 #include "host/publish/HostBreakpoints.h"
 
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/BarJson.h"
+#include "module/CorvidaExtension.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "host/publish/LinkRewriter.h"
 
-#include "core/CorvidaExtension.h"
 #include "host/publish/TextUtilities.h"
+#include "module/CorvidaExtension.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The object's archive form: byte for byte against a form written out by hand, round
 // trips, the older version, the wide forms of lengths and counts, and loads
 // that end early or claim more than the bytes hold.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A new object: every setting's default, the default menu, the breakpoint
 // entry, and the fixed answers of the object kind.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
 // The site structure reader: the tree it builds, its attribute and text rules,
 // and the tag scanner on its own.
-#include "core/CorvidaExtension.h"
 #include "core/SiteTree.h"
+#include "module/CorvidaExtension.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

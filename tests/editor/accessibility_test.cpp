@@ -3,7 +3,6 @@
 // colour pickers included, are read as drop-downs with their current entry
 // as value and their list as child; the colour popup's cells are buttons
 // named by their colours, its boxes by their texts, the hot one focused.
-#include "core/CorvidaExtension.h"
 #include "editor/CButtonDialog.h"
 #include "editor/CColorPicker.h"
 #include "editor/CColorPopup.h"
@@ -11,6 +10,7 @@
 #include "editor/CSelectPageDialog.h"
 #include "editor/CStylePage.h"
 #include "editor/NamedColors.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CPropertySheet.h"
 #include "resources/DialogTemplates.h"
 #include "tests/editor/DialogTestSupport.h"

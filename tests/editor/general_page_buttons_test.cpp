@@ -1,6 +1,6 @@
 // The General page's Add and Edit: the button editor opened from the sheet,
 // with the link dialog inside it, and what the sheet's OK leaves in the bar.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertySheet.h"
 #include "tests/editor/DialogTestSupport.h"

@@ -1,6 +1,9 @@
 // Help: the manual's path from the module's, and the shell asked to open it
 // (caught here by a handler for file addresses instead of a PDF reader).
-#include "core/CorvidaExtension.h"
+// First, as before: Qt's moc reads this file too, and its preprocessor fails
+// on <concepts> when the dialog headers are the first to reach it.
+#include "module/CorvidaExtension.h"
+
 #include "editor/HelpFile.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/DialogUnits.h"

@@ -2,8 +2,8 @@
 // and the button editor's item list: the drop line shows where the row will
 // land, and a drop leaves the list, its selection and what OK stores as the
 // same Move Up or Move Down presses do.
-#include "core/CorvidaExtension.h"
 #include "editor/CButtonDialog.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CListCtrl.h"
 #include "platform/gui/CPropertySheet.h"

@@ -2,8 +2,8 @@
 // General page driven through the real list and buttons, and what OK and
 // Cancel leave in the bar.
 #include "../platform/DialogTestSupport.h"
-#include "core/CorvidaExtension.h"
 #include "editor/MenuDataClipboard.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/Clipboard.h"

@@ -3,11 +3,11 @@
 // ranges, the pickers that offer "transparent", the accessible names, and a
 // picture of the page.
 #include "EditorTestSupport.h"
-#include "core/CorvidaExtension.h"
 #include "core/NamedValues.h"
 #include "editor/CColorPopup.h"
 #include "editor/CStylePage.h"
 #include "editor/NamedColors.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/MessageBox.h"

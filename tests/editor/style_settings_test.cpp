@@ -1,7 +1,7 @@
 // The Style page's settings apart from its window: the copy from the object
 // and back, the font entry a stored name selects and the size list's entries.
-#include "core/CorvidaExtension.h"
 #include "editor/StyleSettings.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The JSON form of a bar below the command: the reader behind import, which
 // must give exactly the values, member order and errors of the library's own
 // parser that it replaces for speed, and the breakpoint map's way to bytes.
-#include "core/CorvidaExtension.h"
 #include "host/BarJson.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The lumivex command's first verbs: new, export and import, their help, and
 // how they refuse bad input without writing anything.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"

@@ -1,9 +1,9 @@
 // `lumivex publish` end to end: the page and its files as a browser finds
 // them, the host's placement, breakpoints and links, and bad input.
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/publish/PagePublisher.h"
 #include "host/publish/StagedPage.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CString.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"

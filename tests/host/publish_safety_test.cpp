@@ -1,10 +1,10 @@
 // Publishing over an existing OUTDIR: the manifest of what publish wrote,
 // files it did not write, links that lead out of OUTDIR, failures late in the
 // work, and kills and parallel runs, which must always leave one whole page.
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
 #include "host/publish/PagePublisher.h"
 #include "host/publish/StagedPage.h"
+#include "module/CorvidaExtension.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/ScratchFolder.h"
 

@@ -1,6 +1,6 @@
 // lumivex text: each generated text printed exactly as the module returns it.
-#include "core/CorvidaExtension.h"
 #include "host/BarFile.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 #include "tests/host/CliRun.h"
 #include "tests/output/markup_text.h"

@@ -2,7 +2,7 @@
 // per source line, and "\n" stands for the CR LF that ends every generated line.
 #pragma once
 
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // of a line (where an editor would not show it).
 #pragma once
 
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "output/Stylesheet.h"
 #include "output/ValueFormat.h"
 
@@ -32,10 +32,10 @@ inline CString Lines(std::string_view lines) {
     return FromUtf8(text);
 }
 
-using RuleGroupWriter = void (*)(const CCorvidaExtension&, CStylesheetWriter&);
+using RuleGroupWriter = void (*)(const CBarSettings&, CStylesheetWriter&);
 
 // What one group of rules appends on its own.
-inline CString WrittenBy(RuleGroupWriter write, const CCorvidaExtension& bar) {
+inline CString WrittenBy(RuleGroupWriter write, const CBarSettings& bar) {
     CString text;
     CStylesheetWriter css(text);
     write(bar, css);

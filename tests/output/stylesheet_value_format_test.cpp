@@ -1,5 +1,5 @@
-// How setting values are written into style text: decimal lengths, the
-// point-to-pixel table, colours, backgrounds and translucent colours.
+// How setting values are written into style text: the point-to-pixel table,
+// colours, backgrounds and translucent colours (decimals: tests/core).
 #include "output/ValueFormat.h"
 #include "tests/output/stylesheet_text.h"
 
@@ -7,24 +7,6 @@
 #include <gtest/gtest.h>
 
 using stylesheet_test::Utf8;
-
-TEST(ValueFormatTest, IntegersAreWrittenAsPlainDecimals) {
-    const struct {
-        int value;
-        const char* text;
-    } cases[] = {
-        {0, "0"},
-        {7, "7"},
-        {-3, "-3"},
-        {480, "480"},
-        {-17, "-17"},
-        {1000000, "1000000"},
-        {INT_MAX, "2147483647"},
-        {INT_MIN, "-2147483648"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Utf8(FormatInt(c.value)), c.text) << c.value;
-}
 
 TEST(ValueFormatTest, FontSizesFollowTheConversionTable) {
     // Each row: the points of the row's lower and upper end (and a value

@@ -2,7 +2,7 @@
 // pages to draw on, and a folder for the pictures the tests leave behind.
 #pragma once
 
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CDC.h"
 #include "platform/gui/GuiApplication.h"
 

@@ -1,4 +1,5 @@
 // The drop-down caret: a downward triangle of 7, 5, 3 and 1 pixels.
+#include "preview/BarCanvas.h"
 #include "tests/preview/PreviewTestSupport.h"
 
 #include <set>
@@ -10,8 +11,7 @@ TEST(Caret, SetsSixteenPixelsInItsColourAndNothingElse) {
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{5, 3}, std::pair{-2, -1}}) {
         SCOPED_TRACE(testing::Message() << "caret at " << x << "," << y);
         Page page(20, 14);
-        CCorvidaExtension bar;
-        bar.DrawCaret(&page.dc, x + 6, y + 4, colour);
+        DrawCaret(&page.dc, x + 6, y + 4, colour);
 
         // Rows y + 2 to y + 5 from the caret's origin.
         std::set<std::pair<int, int>> expected;

@@ -1,4 +1,4 @@
-#include "output/SeparatedFields.h"
+#include "core/SeparatedFields.h"
 
 CString FirstField(const CString& text) {
     const int bar = text.Find(u'|');

@@ -1,27 +1,29 @@
 // The navigation bar object the host creates, drives and deletes.
 //
 // The virtual operations stand in the order the host's table of virtual
-// operations expects; never reorder, insert or remove one. Their bodies live
-// with the subsystem that owns them: core/ (lifecycle, archive, site), output/
-// (generated texts, files, link slots), preview/ (drawing), editor/ (properties).
+// operations expects; never reorder, insert or remove one. The settings come
+// first in the object, right after that table, from CBarSettings (core/).
+// Each operation forwards to the subsystem that owns it: core/ (settings,
+// archive, site, link slots), output/ (generated texts and files), preview/
+// (drawing) and editor/ (properties); they take the settings, never this
+// object, so that none of them depends on the layer above.
 #pragma once
 
-#include "core/MenuItem.h"
+#include "core/BarSettings.h"
 #include "core/MenuSlotTable.h"
-#include "core/NamedValues.h"
-#include "core/SiteTree.h"
-#include "platform/base/CMapStringToString.h"
 #include "platform/base/CString.h"
 #include "platform/base/CStringArray.h"
 #include "platform/base/Export.h"
 #include "platform/base/WinTypes.h"
+
+#include <cstddef>
 
 class CArchive;
 
 // The version of the host interface this object kind implements.
 inline constexpr int kExtensionInterfaceVersion = 10;
 
-class LVX_EXPORT CCorvidaExtension {
+class LVX_EXPORT CCorvidaExtension : public CBarSettings {
 public:
     CCorvidaExtension();
     CCorvidaExtension(const CCorvidaExtension&) = delete;
@@ -70,66 +72,11 @@ public:
                                               int unused4);
 
     // ---- Operations used by the host-facing ones and by the property editor ----
-    void SetDefaults();
+    // (SetDefaults, GetURLCountMenu, GetMenuItem and StoreBreakpointData come
+    // with the settings.)
     CString GetRealURL(const char16_t* link);
     CString GetPublishSubFolder(const char16_t* fileName);
     CString PrepareImagesFolder(const char16_t* folder, const char16_t* fileName);
-    int GetURLCountMenu(CMenuItem* node);
-    CMenuItem* GetMenuItem(int index, int& counter, CMenuItem* parent);
-    void StoreBreakpointData();
-    // Sets the pixels of the small downward triangle beside a drop-down button's text.
-    void DrawCaret(CDC* dc, int x, int y, COLORREF colour);
-
-    // ---- Settings, in declaration order ----
-    RECT m_rcBounds;
-    int m_nID;
-    CString m_strFontName;
-    int m_nFontSize;
-    int m_nReserved1;
-    int m_nReserved2;
-    int m_nFontStyle;          // a FontStyle
-    int m_nTextAlign;          // a TextAlign
-    int m_nMobileIconPosition; // a MobileIconPosition
-    int m_nBorderWidth;
-    CString m_strMobileTitle;
-    int m_nBarHeight;
-    int m_nMaxHeight;
-    CSiteTree m_siteTree;
-    int m_nFullWidth;
-    int m_nArrowOffset;
-    int m_nIconOffset;
-    int m_nSpacing;
-    int m_nBorderRadius;
-    int m_nSubBorderRadius;
-    int m_nAppearance; // an Appearance
-    CMenuItemArray m_aButtons;
-    CStringArray m_aPublishFolders;
-    COLORREF m_crText;
-    COLORREF m_crTextHover;
-    COLORREF m_crTextActive;
-    COLORREF m_crBackground;
-    COLORREF m_crBackgroundHover;
-    COLORREF m_crBackgroundActive;
-    COLORREF m_crBorder;
-    COLORREF m_crBorderHover;
-    COLORREF m_crBorderActive;
-    COLORREF m_crSubText;
-    COLORREF m_crSubBackground;
-    COLORREF m_crSubTextHover;
-    COLORREF m_crSubBackgroundHover;
-    COLORREF m_crSubBorder;
-    COLORREF m_crSubShadow;
-    int m_nBreakpoint;
-    int m_nPaddingBottom;
-    int m_nPaddingLeft;
-    int m_nPaddingRight;
-    int m_nPaddingTop;
-    int m_nSubPaddingBottom;
-    int m_nSubPaddingLeft;
-    int m_nSubPaddingRight;
-    int m_nSubPaddingTop;
-    int m_nCurrentBreakpoint;
-    CMapStringToString m_mapBreakpointData;
 
 private:
     // Not a setting: the menu's nodes in slot order, for GetURL and SetURL.

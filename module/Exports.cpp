@@ -1,5 +1,5 @@
 // The five plain functions the host resolves by name.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/Export.h"
 #include "resources/ModuleResources.h"
 

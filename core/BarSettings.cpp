@@ -1,4 +1,7 @@
-#include "core/CorvidaExtension.h"
+#include "core/BarSettings.h"
+
+#include "core/DecimalText.h"
+#include "core/MenuSlotTable.h"
 
 namespace {
 struct DefaultButton {
@@ -21,15 +24,13 @@ const DefaultButton kDefaultMenu[] = {
 };
 } // namespace
 
-CCorvidaExtension::CCorvidaExtension() : m_mapBreakpointData(10) {
+CBarSettings::CBarSettings() : m_mapBreakpointData(10) {
     m_nBarHeight = 0; // SetDefaults leaves the measured height alone
     m_nCurrentBreakpoint = -1;
     SetDefaults();
 }
 
-CCorvidaExtension::~CCorvidaExtension() = default;
-
-void CCorvidaExtension::SetDefaults() {
+void CBarSettings::SetDefaults() {
     m_nID = 0;
     m_strFontName = u"Arial";
     m_nFontSize = 8;
@@ -88,60 +89,22 @@ void CCorvidaExtension::SetDefaults() {
     StoreBreakpointData();
 }
 
-// ---- Fixed answers of this object kind ----
-
-int CCorvidaExtension::GetVersion() {
-    return kExtensionInterfaceVersion;
-}
-int CCorvidaExtension::UseDIV() {
-    return 1;
-}
-int CCorvidaExtension::IncludePngFix() {
-    return 0;
-}
-int CCorvidaExtension::GetDisplayMode() {
-    return m_nFullWidth;
-}
-void CCorvidaExtension::SetID(int id) {
-    m_nID = id;
-}
-void CCorvidaExtension::Move(const RECT* rect) {
-    if (rect)
-        m_rcBounds = *rect;
-}
-void CCorvidaExtension::SetSiteStructure(const char16_t* text) {
-    m_siteTree.Load(CString(text));
+void CBarSettings::StoreBreakpointData() {
+    m_mapBreakpointData.SetAt(FormatInt(m_nCurrentBreakpoint), FormatInt(m_nFontSize));
 }
 
-CString CCorvidaExtension::GetBkColor() {
-    return {};
+int CBarSettings::GetURLCountMenu(CMenuItem* node) {
+    return node == nullptr ? 0 : CountNodesBelow(*node);
 }
-CString CCorvidaExtension::GetStartofPageHTML() {
-    return {};
-}
-CString CCorvidaExtension::GetUniqueName() {
-    return {};
-}
-void CCorvidaExtension::SetUniqueName(const char16_t*) {}
-CString CCorvidaExtension::GetBeginOfBodyHTML() {
-    return {};
-}
-int CCorvidaExtension::GetAssetCount() {
-    return 0;
-}
-CString CCorvidaExtension::GetAssetFileName(int) {
-    return {};
-}
-void CCorvidaExtension::SetAssetFileName(int, const char16_t*) {}
-CString CCorvidaExtension::GetTheme() {
-    return {};
-}
-void CCorvidaExtension::SetRootFolder(const char16_t*) {}
-void CCorvidaExtension::SetSharedFolder(const char16_t*) {}
-void CCorvidaExtension::SetStyleSheet(const char16_t*) {}
-CString CCorvidaExtension::GetEndOfBodyHTML() {
-    return {};
-}
-CString CCorvidaExtension::GetBkImage() {
-    return {};
+
+CMenuItem* CBarSettings::GetMenuItem(int index, int& counter, CMenuItem* parent) {
+    CMenuItemArray& list = parent == nullptr ? m_aButtons : parent->m_aItems;
+    for (CMenuItem& element : list) {
+        ++counter;
+        if (counter == index)
+            return &element;
+        if (CMenuItem* found = GetMenuItem(index, counter, &element))
+            return found;
+    }
+    return nullptr;
 }
