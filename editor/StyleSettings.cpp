@@ -1,10 +1,10 @@
 #include "editor/StyleSettings.h"
 
 #include "core/BarSettings.h"
+#include "core/DecimalText.h"
 
 #include <algorithm>
 #include <limits>
-#include <string>
 
 // Every setting the page holds, by name: the object and the page name them alike.
 #define LUMIVEX_STYLE_SETTINGS(X)                                                                  \
@@ -112,21 +112,14 @@ constexpr StyleColorPicker kColorPickers[] = {
 
 } // namespace
 
-namespace {
-CString Decimal(long long value) {
-    const std::string text = std::to_string(value);
-    return CString(std::u16string(text.begin(), text.end()));
-}
-} // namespace
-
 CString IntegerBoxToolTip(const StyleIntegerBox& box) {
-    return CString(box.caption) + u" in pixels, " + Decimal(box.lower) + u" to " +
-           Decimal(box.upper);
+    return CString(box.caption) + u" in pixels, " + FormatLong(box.lower) + u" to " +
+           FormatLong(box.upper);
 }
 
 CString FontSizeToolTip() {
-    return CString(u"Size in points, ") + Decimal(kFontSizes.front()) + u" to " +
-           Decimal(kFontSizes.back());
+    return CString(u"Size in points, ") + FormatLong(kFontSizes.front()) + u" to " +
+           FormatLong(kFontSizes.back());
 }
 
 std::span<const StyleIntegerBox> StyleIntegerBoxes() {

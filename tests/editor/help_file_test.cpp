@@ -1,9 +1,10 @@
 // Help: the manual's path from the module's, and the shell asked to open it
 // (caught here by a handler for file addresses instead of a PDF reader).
-// First, as before: Qt's moc reads this file too, and its preprocessor fails
-// on <concepts> when the dialog headers are the first to reach it.
+// clang-format off
+// First: Qt's moc reads this file too and fails on <concepts> when <compare>
+// (through platform/CString.h) is the first standard header to reach it.
 #include "module/CorvidaExtension.h"
-
+// clang-format on
 #include "editor/HelpFile.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/DialogUnits.h"
