@@ -4,7 +4,7 @@
 // a button on average.
 #pragma once
 
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 
 namespace bench {
 

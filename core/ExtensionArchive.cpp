@@ -29,7 +29,7 @@ template <> constexpr ArchivedForm FormOf<CMapStringToString>() {
 // Visits every stored member after the version, in archive order.
 template <class Visit> void ForEachArchivedMember(CBarSettings& bar, Visit&& visit) {
 #define LVX_VISIT_ARCHIVED_MEMBER(member, form)                                                    \
-    static_assert(FormOf<decltype(CBarSettings::member)>() == ArchivedForm::form,             \
+    static_assert(FormOf<decltype(CBarSettings::member)>() == ArchivedForm::form,                  \
                   #member " is not of the form the archive stores it in");                         \
     visit(bar.member);
     LVX_ARCHIVED_MEMBERS(LVX_VISIT_ARCHIVED_MEMBER)

@@ -132,6 +132,7 @@ TEST(ExtensionLayout, EverySettingKeepsItsOffsetInTheObject) {
     };
     for (const Place& member : members)
         EXPECT_EQ(member.actual, member.expected) << member.name;
-    EXPECT_EQ(sizeof(CCorvidaExtension), 768U);
+    // The table of link slots and the archive size hint follow the settings.
+    EXPECT_EQ(sizeof(CCorvidaExtension), 776U);
 }
 } // namespace
