@@ -8,7 +8,7 @@
 // size; `rss_per_bar_byte`, their ratio (the figure, at most 4 for the large
 // bar); `above_idle_per_bar_byte`, the peak less that of exporting a bar
 // without buttons, per byte of the file.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <benchmark/benchmark.h>
