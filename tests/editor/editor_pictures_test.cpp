@@ -1,7 +1,7 @@
 // The property sheet, the button editor and the link dialog at 96 and at 192
 // dots per inch, as a designer opens them one from the other: pictures of
 // each in the test output, and every caption of each reads whole.
-#include "core/CorvidaExtension.h"
+#include "module/CorvidaExtension.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/DialogUnits.h"
