@@ -8,6 +8,7 @@
 #include "host/design/PageView.h"
 #include "host/design/PublishDialog.h"
 #include "host/design/StatusLine.h"
+#include "host/design/ToolbarPicture.h"
 #include "host/publish/StagedPage.h"
 #include "platform/base/WinTypes.h"
 #include "platform/gui/AccessibleNames.h"
@@ -48,7 +49,8 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequen
     return keys;
 }
 
-// The module's toolbar bitmap (24-bit rows of blue, green, red) as an icon.
+// The module's toolbar bitmap (24-bit rows of blue, green, red) as an icon,
+// with the pixels of the screen's density.
 QIcon ToolbarIcon(const LoadedModule& module) {
     std::unique_ptr<BitmapData> bitmap(module.Exports().GetToolbarBitmap());
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 ||
@@ -56,8 +58,8 @@ QIcon ToolbarIcon(const LoadedModule& module) {
         return {};
     const QImage image(bitmap->bgr.data(), bitmap->width, bitmap->height,
                        static_cast<qsizetype>(bitmap->width) * 3, QImage::Format_BGR888);
-    // The pixmap copies the pixels before the bitmap goes.
-    return QIcon(QPixmap::fromImage(image));
+    // The picture copies the pixels before the bitmap goes.
+    return ToolbarPicture(image);
 }
 
 // Gives the keys back to the page view when a command's dialogs have closed,
@@ -292,6 +294,11 @@ void DesignWindow::CreateToolBar() {
     tools->setObjectName(QStringLiteral("design"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The module's picture at its own size, which the screen's density then
+    // enlarges with pixels of its own (ToolbarPicture), never by stretching.
+    const QList<QSize> sizes = m_propertiesAction->icon().availableSizes();
+    if (!sizes.isEmpty())
+        tools->setIconSize(sizes.constFirst());
     tools->addAction(m_propertiesAction);
     tools->addSeparator();
 

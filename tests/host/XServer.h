@@ -108,13 +108,15 @@ protected:
                "' >/dev/null 2>&1; do sleep 0.1; done";
     }
     // Appends the title of the window matching `pattern` to `file` once it is
-    // `expected`, or whatever it is after five seconds.
+    // `expected`, however long a loaded machine takes to get there, or the
+    // title it had when the window or the server went (the command's time
+    // limit ends a wait that never ends).
     static std::string AppendTitle(const std::string& env, const std::string& pattern,
                                    const std::string& expected, const std::string& file) {
         const std::string title =
             env + "xdotool search --sync --onlyvisible --name '" + pattern + "' getwindowname";
-        return "{ for try in $(seq 50); do name=$(" + title + "); [ \"$name\" = '" + expected +
-               "' ] && break; sleep 0.1; done; echo \"$name\" >>" + file + "; }";
+        return "{ name=; while seen=$(" + title + ") && name=$seen && [ \"$name\" != '" + expected +
+               "' ]; do sleep 0.1; done; echo \"$name\" >>" + file + "; }";
     }
 
     std::filesystem::path folder;

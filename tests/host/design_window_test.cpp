@@ -33,11 +33,13 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -230,6 +232,53 @@ TEST_F(DesignWindowTest, ThePageHasAsManyPixelsAsTheScreenShows) {
     EXPECT_EQ(firstDrawn, static_cast<int>(object.top() * ratio));
     if (ratio != 1.0)
         SavePicture(Window(), "window-desktop-high-density");
+}
+
+// Run again with QT_SCALE_FACTOR=2 (as DesignWindowTest.HighDensityScreen):
+// the toolbar's Properties picture is then drawn with twice the module
+// bitmap's pixels, none of them a blend of its colours, and its corners and
+// triangle follow the outline at the finer pixels.
+TEST_F(DesignWindowTest, ThePropertiesPictureHasThePixelsTheScreenHas) {
+    OpenWindow();
+    const qreal ratio = ScreenDensity(View());
+    std::unique_ptr<BitmapData> bitmap(Module().Exports().GetToolbarBitmap());
+    ASSERT_NE(bitmap, nullptr);
+    std::set<QRgb> colours;
+    for (std::size_t i = 0; i + 2 < bitmap->bgr.size(); i += 3)
+        colours.insert(qRgb(bitmap->bgr[i + 2], bitmap->bgr[i + 1], bitmap->bgr[i]));
+
+    auto* tools = Window().findChild<QToolBar*>(QStringLiteral("design"));
+    ASSERT_NE(tools, nullptr);
+    QAction* properties = nullptr;
+    for (QAction* action : tools->actions()) {
+        if (action->text() == QStringLiteral("&Properties..."))
+            properties = action;
+    }
+    ASSERT_NE(properties, nullptr);
+    const QImage picture = properties->icon().pixmap(QSize(16, 16), ratio).toImage();
+    ASSERT_EQ(picture.size(), QSize(16, 16) * ratio);
+    bool rounded = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(colours.count(picture.pixel(x, y) | 0xFF000000U), 1u)
+                << "a blend at " << x << "," << y;
+            const int block = static_cast<int>(ratio);
+            rounded = rounded || picture.pixel(x, y) != picture.pixel(x - x % block, y - y % block);
+        }
+    }
+    EXPECT_EQ(rounded, ratio > 1) << "the outline follows the finer pixels";
+
+    // The button shows exactly that picture, pixel for pixel.
+    const QImage button =
+        tools->widgetForAction(properties)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_RGB32);
+    bool found = false;
+    for (int top = 0; !found && top + wanted.height() <= button.height(); ++top) {
+        for (int left = 0; !found && left + wanted.width() <= button.width(); ++left)
+            found = button.copy(left, top, wanted.width(), wanted.height()) == wanted;
+    }
+    EXPECT_TRUE(found) << "the toolbar draws the picture unscaled";
+    SavePicture(*tools, ratio > 1 ? "toolbar-high-density" : "toolbar");
 }
 
 TEST_F(DesignWindowTest, ArrowKeysResizeByTenAndWithShiftByOneEachAStepOfItsOwn) {
