@@ -4,7 +4,7 @@
 
 #include "platform/gui/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
-#include "tests/TestOutput.h"
+#include "tests/TestPicture.h"
 
 #include <QImage>
 #include <QRect>
@@ -29,8 +29,7 @@ inline ::testing::Environment* const kEditorGuiEnvironment =
     ::testing::AddGlobalTestEnvironment(new EditorGuiEnvironment);
 
 inline void SaveTestPicture(const QImage& image, const std::string& name) {
-    const std::filesystem::path folder = TestOutputFolder("editor");
-    image.save(QString::fromStdString((folder / (name + ".png")).string()));
+    SaveTestPicture(image, "editor", name);
 }
 
 // How the text in `area` of an image with two pixels for each of the

@@ -10,7 +10,7 @@
 #include "host/design/PageView.h"
 #include "platform/gui/GuiApplication.h"
 #include "tests/SettingsSandbox.h"
-#include "tests/TestOutput.h"
+#include "tests/TestPicture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,8 +25,7 @@ inline const LoadedModule& Module() {
 
 // Keeps a picture of `widget` in test-output/design, to be looked at.
 inline void SavePicture(QWidget& widget, const std::string& name) {
-    const std::filesystem::path folder = TestOutputFolder("design");
-    widget.grab().save(QString::fromStdString((folder / (name + ".png")).string()));
+    SaveTestPicture(widget, "design", name);
 }
 
 class DesignWindowFixture : public ScratchFolderTest {

@@ -9,7 +9,7 @@
 #include "host/publish/NodeModules.h"
 #include "platform/base/CString.h"
 #include "tests/ComboBoxSteps.h"
-#include "tests/TestOutput.h"
+#include "tests/TestPicture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -94,9 +94,7 @@ TEST(IconFont, TheButtonEditorsIconListShowsTheFontsGlyphs) {
             EXPECT_NEAR(inkShown, inkExpected, inkExpected / 5)
                 << ToUtf8(std::u16string_view(c.name));
         }
-        const QImage picture = list->viewport()->grab().toImage();
-        picture.save(QString::fromStdString(
-            (TestOutputFolder("editor") / "button-dialog-icon-list.png").string()));
+        SaveTestPicture(*list->viewport(), "editor", "button-dialog-icon-list");
         QTest::keyClick(list, Qt::Key_Escape);
         shown.EndDialog(IDCANCEL);
     });

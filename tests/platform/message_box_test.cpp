@@ -3,7 +3,7 @@
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/MessageBox.h"
 #include "tests/ButtonIconStyle.h"
-#include "tests/TestOutput.h"
+#include "tests/TestPicture.h"
 #include "tests/host/ModalSteps.h"
 
 #include <QApplication>
@@ -33,8 +33,7 @@ TEST(MessageBox, EveryButtonIsTextOnlyAndAnswersToItsMnemonic) {
         {
             ModalSteps steps({[&c](QWidget& box) {
                 if (c.key == Qt::Key_N)
-                    box.grab().save(QString::fromStdString(
-                        (TestOutputFolder("platform") / "message-box-yes-no.png").string()));
+                    SaveTestPicture(box, "platform", "message-box-yes-no");
                 EXPECT_EQ(ButtonsWithIcons(box), QStringList());
                 EXPECT_EQ(ButtonsWithoutMnemonics(box), QStringList());
                 QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
