@@ -10,10 +10,10 @@
 // a colour's name, or "transparent").
 #pragma once
 
+#include "editor/CThemeHelper.h"
 #include "platform/base/CObject.h"
 #include "platform/gui/CButton.h"
 #include "platform/gui/CDataExchange.h"
-#include "platform/gui/CThemeHelper.h"
 
 class CColorPopup;
 

@@ -1,7 +1,7 @@
 // The visual-style stand-in: themed under a style that draws combo box arrows,
 // one theme handle per helper, opened lazily and reused.
+#include "editor/CThemeHelper.h"
 #include "platform/gui/CDC.h"
-#include "platform/gui/CThemeHelper.h"
 #include "platform/gui/CWnd.h"
 #include "platform/gui/GuiApplication.h"
 

@@ -1,25 +1,17 @@
-// The visual style, as far as the colour picker needs it: whether the
-// application draws in a themed style, and the combo box drop-down button in
-// it. Qt's style stands in for the visual-style library: a style that draws a
-// combo box's drop-down arrow counts as themed. A helper opens its theme when
-// first asked and keeps one handle until it is closed or the helper goes away.
+// The colour picker's theme handle: a helper opens its theme when first
+// asked and keeps one handle until it is closed or the helper goes away; the
+// style itself is platform/gui/ThemeParts.h.
 #pragma once
 
 #include "platform/base/CString.h"
 #include "platform/base/WindowDefs.h"
+#include "platform/gui/ThemeParts.h"
 
 class CDC;
 class CWnd;
 
 struct ThemeData;
 using HTHEME = ThemeData*;
-
-// The combo box's drop-down button and its states.
-inline constexpr int CP_DROPDOWNBUTTON = 1;
-inline constexpr int CBXS_NORMAL = 1;
-inline constexpr int CBXS_HOT = 2;
-inline constexpr int CBXS_PRESSED = 3;
-inline constexpr int CBXS_DISABLED = 4;
 
 class CThemeHelper {
 public:

@@ -1,7 +1,6 @@
-#include "platform/gui/CThemeHelper.h"
+#include "platform/gui/ThemeParts.h"
 
 #include "platform/gui/CDC.h"
-#include "platform/gui/CWnd.h"
 #include "platform/gui/GuiApplication.h"
 
 #include <QApplication>
@@ -9,10 +8,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-
-struct ThemeData {
-    CString classList;
-};
 
 namespace {
 // Whether the style draws anything for a combo box's drop-down arrow.
@@ -35,58 +30,32 @@ bool StyleDrawsComboArrow(QStyle* style) {
 }
 } // namespace
 
-CThemeHelper::~CThemeHelper() {
-    CloseThemeData(0);
-}
-
-BOOL CThemeHelper::IsAppThemed() const {
+bool IsStyleThemed() {
     EnsureGuiApplication();
     QStyle* style = QApplication::style();
     // The classic style stands for the platform without visual styles.
     if (!style || style->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0)
-        return 0;
+        return false;
     static QStyle* checked = nullptr;
     static bool draws = false;
     if (checked != style) {
         checked = style;
         draws = StyleDrawsComboArrow(style);
     }
-    return draws ? 1 : 0;
+    return draws;
 }
 
-HTHEME CThemeHelper::OpenThemeData(CWnd* window, const CString& classList) {
-    if (!IsAppThemed())
-        return nullptr;
-    CString requested = classList.Left(260);
-    if (requested.IsEmpty())
-        requested = u"Window";
-    if (m_hTheme && m_pWindow == window && window && window->HasWindow()) {
-        CString cached = m_strClassList.Left(requested.GetLength());
-        if (cached.CompareNoCase(requested.view()) == 0)
-            return m_hTheme;
-    }
-    CloseThemeData(0);
-    m_hTheme = new ThemeData{requested};
-    m_strClassList = requested;
-    m_pWindow = window;
-    ++m_nOpened;
-    return m_hTheme;
-}
-
-BOOL CThemeHelper::DrawThemeBackground(CDC* dc, int part, int state, const RECT* rect,
-                                       const RECT*) {
-    if (!m_hTheme || !dc || !rect || part != CP_DROPDOWNBUTTON)
-        return 1;
-    const int width = rect->right - rect->left;
-    const int height = rect->bottom - rect->top;
+void DrawComboDropDownButton(CDC& dc, const RECT& rect, int state) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0)
-        return 1;
+        return;
     // A whole combo box is drawn beside the DC, four parts wide, and its right
     // part (the drop-down button) copied in: the DC's painter owns its picture.
     // It is drawn with as many pixels as the DC has, so that on a dense screen
     // the arrow is as fine as the screen, not a small one enlarged.
     const int whole = width * 4;
-    const double ratio = dc->GetDevicePixelRatio();
+    const double ratio = dc.GetDevicePixelRatio();
     QImage image(static_cast<int>(whole * ratio), static_cast<int>(height * ratio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -109,15 +78,5 @@ BOOL CThemeHelper::DrawThemeBackground(CDC* dc, int part, int state, const RECT*
     QImage button = image.copy(static_cast<int>((whole - width) * ratio), 0,
                                static_cast<int>(width * ratio), image.height());
     button.setDevicePixelRatio(ratio);
-    dc->DrawImage(*rect, button);
-    return 1;
-}
-
-void CThemeHelper::CloseThemeData(BOOL keep) {
-    if (keep)
-        return;
-    delete m_hTheme;
-    m_hTheme = nullptr;
-    m_strClassList.Empty();
-    m_pWindow = nullptr;
+    dc.DrawImage(rect, button);
 }
