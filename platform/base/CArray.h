@@ -1,6 +1,7 @@
 // A growable array that owns its elements by value, like the MFC array template.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -14,8 +15,14 @@ public:
     // Grows with default-constructed elements or destroys the surplus.
     void SetSize(int size) { m_items.resize(size > 0 ? static_cast<size_t>(size) : 0); }
 
-    const T& GetAt(int index) const { return m_items[static_cast<size_t>(index)]; }
-    T& ElementAt(int index) { return m_items[static_cast<size_t>(index)]; }
+    const T& GetAt(int index) const {
+        assert(index >= 0 && index < GetSize() && "CArray index out of range");
+        return m_items[static_cast<size_t>(index)];
+    }
+    T& ElementAt(int index) {
+        assert(index >= 0 && index < GetSize() && "CArray index out of range");
+        return m_items[static_cast<size_t>(index)];
+    }
     T& operator[](int index) { return ElementAt(index); }
     const T& operator[](int index) const { return GetAt(index); }
     void SetAt(int index, const T& value) { ElementAt(index) = value; }
@@ -36,8 +43,13 @@ public:
     }
     // Appends a default-constructed element in place and returns it.
     T& AddDefault() { return m_items.emplace_back(); }
-    void InsertAt(int index, const T& value) { m_items.insert(m_items.begin() + index, value); }
+    void InsertAt(int index, const T& value) {
+        assert(index >= 0 && index <= GetSize() && "CArray insertion point out of range");
+        m_items.insert(m_items.begin() + index, value);
+    }
     void RemoveAt(int index, int count = 1) {
+        assert(index >= 0 && count >= 0 && index + count <= GetSize() &&
+               "CArray range out of range");
         m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
     }
     void RemoveAll() { m_items.clear(); }

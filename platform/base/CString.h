@@ -4,6 +4,7 @@
 // Basic Multilingual Plane occupies two of them, exactly as on Windows.
 #pragma once
 
+#include <cassert>
 #include <compare>
 #include <cstddef>
 #include <string>
@@ -20,9 +21,16 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
-    char16_t GetAt(int index) const { return m_text[static_cast<size_t>(index)]; }
+    // The index may be the length, where the terminating zero is.
+    char16_t GetAt(int index) const {
+        assert(index >= 0 && index <= GetLength() && "CString index out of range");
+        return m_text[static_cast<size_t>(index)];
+    }
     char16_t operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, char16_t ch) { m_text[static_cast<size_t>(index)] = ch; }
+    void SetAt(int index, char16_t ch) {
+        assert(index >= 0 && index < GetLength() && "CString index out of range");
+        m_text[static_cast<size_t>(index)] = ch;
+    }
     // Replaces the text in the room the string already has, allocating only
     // when the new text is longer: readers that refill the same strings use it.
     void SetString(std::u16string_view text) { m_text.assign(text); }

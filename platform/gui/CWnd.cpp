@@ -32,6 +32,7 @@
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -531,6 +532,7 @@ CWnd* CWnd::GetTopLevelParent() const {
 }
 
 void CWnd::SetWindowText(const CString& text) {
+    assert(m_widget && "SetWindowText needs a window");
     if (!m_widget)
         return;
     const QString value = ToQString(text);
@@ -583,6 +585,7 @@ int CWnd::GetWindowTextLength() const {
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
+    assert(m_widget && "EnableWindow needs a window");
     if (!m_widget)
         return 0;
     const BOOL wasDisabled = m_widget->isEnabled() ? 0 : 1;
@@ -595,6 +598,7 @@ BOOL CWnd::IsWindowEnabled() const {
 }
 
 BOOL CWnd::ShowWindow(int command) {
+    assert(m_widget && "ShowWindow needs a window");
     if (!m_widget)
         return 0;
     const BOOL wasVisible = m_widget->isVisible() ? 1 : 0;
@@ -665,6 +669,7 @@ void CWnd::ScreenToClient(RECT* rect) const {
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    assert(m_widget && "MoveWindow needs a window");
     if (!m_widget)
         return;
     m_widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
@@ -679,6 +684,7 @@ void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
 }
 
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+    assert(m_widget && "SetWindowPos needs a window");
     if (!m_widget)
         return 0;
     const QRect current = m_widget->geometry();
@@ -702,6 +708,7 @@ void CWnd::Invalidate(BOOL) {
 }
 
 void CWnd::InvalidateRect(const RECT* rect, BOOL) {
+    assert(m_widget && "InvalidateRect needs a window");
     if (!m_widget)
         return;
     if (rect)
@@ -716,6 +723,7 @@ void CWnd::UpdateWindow() {
 }
 
 void CWnd::RedrawWindow() {
+    assert(m_widget && "RedrawWindow needs a window");
     if (!m_widget)
         return;
     m_widget->update();
@@ -725,6 +733,7 @@ void CWnd::RedrawWindow() {
 }
 
 void CWnd::SetRedraw(BOOL redraw) {
+    assert(m_widget && "SetRedraw needs a window");
     if (!m_widget)
         return;
     m_widget->setUpdatesEnabled(redraw != 0);
@@ -765,6 +774,7 @@ LOGFONT CWnd::GetFontDescription() const {
 }
 
 void CWnd::SetAccessibleName(const CString& name) {
+    assert(m_widget && "SetAccessibleName needs a window");
     if (!m_widget)
         return;
     const QString text = ToQString(name);
@@ -782,6 +792,7 @@ CString CWnd::GetAccessibleName() const {
 }
 
 void CWnd::SetAccessibleDescription(const CString& description) {
+    assert(m_widget && "SetAccessibleDescription needs a window");
     if (!m_widget)
         return;
     const QString text = ToQString(description);
@@ -820,6 +831,7 @@ void InstallAccessibleFactory() {
 }
 
 void CWnd::SetAccessibleValue(const CString& value) {
+    assert(m_widget && "SetAccessibleValue needs a window");
     if (!m_widget)
         return;
     InstallAccessibleFactory();
