@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,8 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 // What begins the name of a staging folder, after "." and OUTDIR's name.
 constexpr std::string_view kStagingMark = ".lumivex-publish-";
-constexpr std::size_t kMaxFileName = 255;
-constexpr std::size_t kRandomDigits = 16;
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path,
                        const std::error_code& error) {
@@ -27,14 +24,6 @@ constexpr std::size_t kRandomDigits = 16;
 
 [[noreturn]] void FailErrno(const std::string& what, const fs::path& path) {
     Fail(what, path, std::error_code(errno, std::generic_category()));
-}
-
-std::string RandomSuffix() {
-    std::random_device random;
-    const auto value = (static_cast<unsigned long long>(random()) << 32) | random();
-    char digits[kRandomDigits + 1];
-    std::snprintf(digits, sizeof digits, "%016llx", value);
-    return digits;
 }
 
 // A staging folder of any publish, at any depth: a nested OUTDIR has its own.
@@ -134,12 +123,6 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& shown) {
     }
 }
 
-// A new temporary name beside `target`, of the form every reader leaves aside.
-fs::path TemporaryBeside(const fs::path& target) {
-    return target.parent_path() /
-           (HiddenNamePrefix(target.filename().string(), kTemporaryMark) + RandomSuffix());
-}
-
 // Starts writing a file's data to the disk without waiting for it, so that
 // several files travel together and the waits that follow are short.
 void StartWriteback(int fd) {
@@ -206,7 +189,7 @@ void RemoveLeftTemporaries(const fs::path& target) {
 // it, and waits until both the file and its folder entry are on the disk.
 void ReplaceDurably(const fs::path& target, std::string_view bytes) {
     RemoveLeftTemporaries(target);
-    const fs::path temp = TemporaryBeside(target);
+    const fs::path temp = TemporaryNameBeside(target);
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.Get() < 0)
         FailErrno("create", target);
@@ -235,23 +218,6 @@ std::vector<fs::path> FoldersBelow(const fs::path& root) {
     return folders;
 }
 } // namespace
-
-std::string HiddenNamePrefix(const std::string& name, std::string_view mark) {
-    std::string prefix = "." + name + std::string(mark);
-    if (prefix.size() + kRandomDigits <= kMaxFileName)
-        return prefix;
-    // The start of the name stays readable; the hash keeps two long names
-    // that start alike apart.
-    std::uint32_t hash = 2166136261U;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08x", hash);
-    std::size_t keep = kMaxFileName - kRandomDigits - mark.size() - 2 - 8;
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
-        --keep; // never cut a character in two
-    return "." + name.substr(0, keep) + "~" + digits + std::string(mark);
-}
 
 StagedPage::StagedPage(const fs::path& outDir, std::string pageName, bool force)
     : m_pageName(std::move(pageName)), m_force(force) {
@@ -309,7 +275,7 @@ StagedPage::StagedPage(const fs::path& outDir, std::string pageName, bool force)
     const fs::path home = m_stagingInside ? m_outDir : m_parent;
     const std::string name = m_stagingInside ? std::string(kStagingMark) : prefix;
     for (int attempt = 0;; ++attempt) {
-        const fs::path staging = home / (name + RandomSuffix());
+        const fs::path staging = home / (name + UnguessableSuffix());
         if (::mkdir(staging.c_str(), 0777) == 0) {
             m_staging = staging;
             break;
@@ -523,7 +489,7 @@ std::set<std::string> StagedPage::LinkUnchangedFiles(const std::set<std::string>
         const fs::path staged = m_staging / file;
         if (MountOfPath(old) != outMount || !SameBytes(old, staged))
             continue;
-        const fs::path temp = TemporaryBeside(staged);
+        const fs::path temp = TemporaryNameBeside(staged);
         if (::link(old.c_str(), temp.c_str()) != 0)
             continue;
         if (::rename(temp.c_str(), staged.c_str()) != 0) {
@@ -585,7 +551,7 @@ void StagedPage::PublishInPlace(const std::set<std::string>& written,
             // An unchanged file keeps its inode.
             if (SameBytes(target, m_staging / file))
                 continue;
-            const fs::path temp = TemporaryBeside(target);
+            const fs::path temp = TemporaryNameBeside(target);
             Descriptor fd(
                 ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
             if (fd.Get() < 0)

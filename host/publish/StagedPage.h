@@ -58,11 +58,6 @@ enum class SwitchMode {
     InPlace,  // each file renamed into place, under the journal
 };
 
-// The start of a hidden name made from `name` and `mark` ("." NAME MARK),
-// shortened with a hash of the whole name where it would leave fewer than
-// sixteen bytes of a file name for the random digits that follow.
-std::string HiddenNamePrefix(const std::string& name, std::string_view mark);
-
 class StagedPage {
 public:
     // Takes the lock for `outDir`, removes staging folders killed publishes

@@ -52,45 +52,9 @@ private:
     int m_fd;
 };
 
-// Sixteen random hexadecimal digits: a temporary name nobody can plant in advance.
-std::string UnguessableSuffix() {
-    unsigned char random[8];
-    std::size_t have = 0;
-    while (have < sizeof random) {
-        const ssize_t n = ::getrandom(random + have, sizeof random - have, 0);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw CFileException(std::string("cannot make a temporary name: ") +
-                                 std::strerror(errno));
-        }
-        have += static_cast<std::size_t>(n);
-    }
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string suffix;
-    for (unsigned char byte : random) {
-        suffix += kDigits[byte >> 4];
-        suffix += kDigits[byte & 0xF];
-    }
-    return suffix;
-}
-
-// The random digits after the mark.
-constexpr std::size_t kSuffixLength = 16;
-
 // ".NAME" and the temporary mark: how every temporary name of `file` starts.
-// A long NAME is cut, at the start of a UTF-8 character, so that the whole
-// temporary name still fits in NAME_MAX bytes.
 std::string TemporaryPrefix(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
-    const std::size_t room = NAME_MAX - 1 - kTemporaryMark.size() - kSuffixLength;
-    if (name.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut;
-        name.resize(cut);
-    }
-    return "." + name + std::string(kTemporaryMark);
+    return HiddenNamePrefix(file.filename().string(), kTemporaryMark);
 }
 
 // The file a write of `file` replaces: `file` itself, or the end of the chain
@@ -178,8 +142,7 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
 // exists or following a link planted under its name, and locks it.
 int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
     for (int attempt = 0;; ++attempt) {
-        temp = file;
-        temp.replace_filename(TemporaryPrefix(file) + UnguessableSuffix());
+        temp = TemporaryNameBeside(file);
         const int fd =
             ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -199,6 +162,54 @@ int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& te
     }
 }
 } // namespace
+
+// The random digits after a hidden name's prefix.
+constexpr std::size_t kSuffixLength = 16;
+
+std::string HiddenNamePrefix(std::string_view name, std::string_view mark) {
+    std::string prefix = "." + std::string(name) + std::string(mark);
+    if (prefix.size() + kSuffixLength <= NAME_MAX)
+        return prefix;
+    std::uint32_t hash = 2166136261U; // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hashDigits;
+    for (int shift = 28; shift >= 0; shift -= 4)
+        hashDigits += kDigits[(hash >> shift) & 0xF];
+    std::size_t keep = NAME_MAX - kSuffixLength - mark.size() - 2 - hashDigits.size();
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep; // never cut a character in two
+    return "." + std::string(name.substr(0, keep)) + "~" + hashDigits + std::string(mark);
+}
+
+std::string UnguessableSuffix() {
+    unsigned char random[kSuffixLength / 2];
+    std::size_t have = 0;
+    while (have < sizeof random) {
+        const ssize_t n = ::getrandom(random + have, sizeof random - have, 0);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw CFileException(std::string("cannot make a temporary name: ") +
+                                 std::strerror(errno));
+        }
+        have += static_cast<std::size_t>(n);
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string suffix;
+    for (unsigned char byte : random) {
+        suffix += kDigits[byte >> 4];
+        suffix += kDigits[byte & 0xF];
+    }
+    return suffix;
+}
+
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp.replace_filename(TemporaryPrefix(file) + UnguessableSuffix());
+    return temp;
+}
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.

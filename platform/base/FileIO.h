@@ -42,6 +42,19 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
 // NAME shortened where the whole would not fit in a file name.
 inline constexpr std::string_view kTemporaryMark = ".lumivex-tmp-";
 
+// The start of a hidden name made from `name` and `mark` ("." NAME MARK),
+// which sixteen random digits complete. Where the whole would not fit in a
+// file name, NAME is cut at the start of a character and a hash of the whole
+// of it follows ("~" and eight digits), so that two long names that start
+// alike still have prefixes of their own.
+std::string HiddenNamePrefix(std::string_view name, std::string_view mark);
+// Sixteen random hexadecimal digits: a name nobody can plant in advance.
+std::string UnguessableSuffix();
+// A new name for a temporary file beside `file`: its hidden name with
+// kTemporaryMark and random digits, as WriteFileAtomically makes them and as
+// IsTemporaryFileName knows them.
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file);
+
 // How a write reaches the disk before WriteFileAtomically returns.
 enum class DiskFlush {
     Wait,      // the data is on the disk (fsync) before the rename

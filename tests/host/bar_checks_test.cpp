@@ -28,18 +28,10 @@ BarJson BarWithLink(const std::string& text, const std::string& link) {
              {{{"m_strText", "MENU"}, {"m_aItems", {{{"m_strText", text}, {"m_strURL", link}}}}}}}};
 }
 
-std::vector<std::string> Lines(const std::vector<BarFinding>& findings) {
+std::vector<std::string> FindingLines(const std::vector<BarFinding>& findings) {
     std::vector<std::string> lines;
     for (const BarFinding& finding : findings)
         lines.push_back(finding.Line());
-    return lines;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
     return lines;
 }
 
@@ -101,7 +93,7 @@ TEST(BarChecks, FindEachBrokenLinkAndNothingInAGoodOne) {
         std::vector<std::string> expected;
         for (const std::string& finding : c.findings)
             expected.push_back(who + "\"" + c.text + "\": " + finding);
-        EXPECT_EQ(Lines(CheckBar(BarWithLink(c.text, c.link), site)), expected) << c.link;
+        EXPECT_EQ(FindingLines(CheckBar(BarWithLink(c.text, c.link), site)), expected) << c.link;
     }
     fs::remove(existing);
 }

@@ -31,14 +31,6 @@ protected:
     }
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST_F(CliMessages, NewRefusesToReplaceAnythingUnlessForced) {
     Write("bar.lvx", "a bar of mine");
     fs::create_directories(Path("folder.lvx"));

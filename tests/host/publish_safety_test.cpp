@@ -48,14 +48,6 @@ Tree Snapshot(const fs::path& folder) {
     return tree;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 class PublishSafety : public ScratchFolderTest {
 protected:
     PublishSafety() : ScratchFolderTest("safety") {}

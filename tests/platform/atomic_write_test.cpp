@@ -1,8 +1,10 @@
 // Whole-file reads that refuse what is not a plain input file, and atomic
 // writes whose temporary files cannot be planted and do not pile up.
+#include "platform/base/CString.h"
 #include "platform/base/FileIO.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -103,6 +105,43 @@ TEST_F(AtomicWrite, AbandonedTemporariesAreRemovedButALiveWritersIsNot) {
                   ".other.lvx" + std::string(kTemporaryMark) + "cccccccccccccccc", "bar.lvx"}));
     EXPECT_TRUE(IsTemporaryFileName(prefix + "bbbbbbbbbbbbbbbb"));
     EXPECT_FALSE(IsTemporaryFileName("bar.lvx"));
+}
+
+// Every writer takes its temporary names from here (publish too, which
+// removes the left temporaries of a file by their prefix): each must fit in a
+// file name, cut no character in two, and stay apart from another file's
+// however long both names are.
+TEST_F(AtomicWrite, TemporaryNamesFitAndLongNamesThatStartAlikeKeepPrefixesOfTheirOwn) {
+    const std::string start(230, 'a');
+    const std::string names[] = {
+        "bar.lvx",
+        start,                                 // fits as it is
+        start + std::string(20, 'b') + ".lvx", // 254 bytes
+        start + std::string(20, 'c') + ".lvx", // the same start
+        std::string(201, 'd') +
+            "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
+            std::string(30, 'e'), // a two-byte character where the cut falls
+    };
+    std::vector<std::string> prefixes;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string temp = TemporaryNameBeside(Path(name)).filename().string();
+        EXPECT_LE(temp.size(), std::size_t{NAME_MAX});
+        EXPECT_TRUE(IsTemporaryFileName(temp));
+        const std::string prefix = HiddenNamePrefix(name, kTemporaryMark);
+        EXPECT_EQ(temp.rfind(prefix, 0), 0u);
+        EXPECT_EQ(temp.size(), prefix.size() + 16);
+        EXPECT_EQ(ToUtf8(FromUtf8(prefix).view()), prefix) << "a character cut in two";
+        if (name.size() + 1 + kTemporaryMark.size() + 16 <= NAME_MAX) {
+            EXPECT_EQ(prefix, "." + name + std::string(kTemporaryMark));
+        }
+        for (const std::string& other : prefixes)
+            EXPECT_NE(other.rfind(prefix, 0), 0u) << "a prefix of another file's";
+        prefixes.push_back(prefix);
+        WriteFileAtomically(Path(name), std::string_view("written"));
+        EXPECT_EQ(Read(name), "written");
+    }
+    EXPECT_NE(TemporaryNameBeside(Path("bar.lvx")), TemporaryNameBeside(Path("bar.lvx")));
 }
 
 TEST_F(AtomicWrite, AFailedRenameNamesTheTargetAndLeavesNoTemporary) {
