@@ -9,7 +9,10 @@
 //   character data);
 // - "empty elements": 10 MB of "<a/>" inside a root, one element per 4 bytes
 //   for both readers;
-// - "site": the folders, pages and bookmarks of a designer's project.
+// - "site": the folders, pages and bookmarks of a designer's project;
+// - "nameless tags" (the bar's reader only, which the host's refuses): 10 MB
+//   of "< aN=1>", each a tag without a name, which the bar's reader takes as
+//   the root's own, giving it one more attribute each time.
 // The counter `bytes_per_input_byte` is the figure; `peak_MB` the same in MB.
 #include "core/SiteTree.h"
 #include "host/publish/SiteStructure.h"
@@ -96,19 +99,37 @@ std::string ProjectSite(std::size_t targetSize) {
     return text + "</site>\r\n";
 }
 
+std::string NamelessTags(std::size_t targetSize) {
+    std::string text;
+    for (int n = 0; text.size() < targetSize; ++n)
+        text += "< a" + std::to_string(n) + "=1>";
+    return text;
+}
+
 std::string TextFor(int shape) {
     switch (shape) {
     case 0:
         return Repeated(">", kTenMegabytes);
     case 1:
         return Repeated("<a/>", kTenMegabytes);
+    case 3:
+        return NamelessTags(kTenMegabytes);
     default:
         return ProjectSite(kTenMegabytes);
     }
 }
 
 const char* ShapeName(int shape) {
-    return shape == 0 ? "brackets" : shape == 1 ? "empty elements" : "site";
+    switch (shape) {
+    case 0:
+        return "brackets";
+    case 1:
+        return "empty elements";
+    case 3:
+        return "nameless tags";
+    default:
+        return "site";
+    }
 }
 
 void Report(benchmark::State& state, std::size_t peak, std::size_t inputBytes) {
@@ -153,6 +174,6 @@ void BM_SiteStructureMemory(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_SiteTreeMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SiteTreeMemory)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SiteStructureMemory)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

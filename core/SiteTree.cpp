@@ -113,6 +113,7 @@ int CSiteTree::Load(CString&& text) {
 void CSiteTree::Scan() {
     const std::u16string_view source = m_strSource.view();
     m_splitData.clear();
+    AttributeViews rootRead;
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
@@ -146,10 +147,12 @@ void CSiteTree::Scan() {
         std::u16string_view inner;
         const SiteTagKind kind =
             plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, m_scratch, inner);
-        OnTag(kind, inner, plain);
+        OnTag(kind, inner, plain, rootRead);
         tagStart = kNone;
         dataStart = at + 1;
     }
+    if (!rootRead.empty())
+        MergeRootAttributes(rootRead);
     LinkChildren();
     m_nodes.ReleaseUnused();
     m_lists.ReleaseUnused();
@@ -160,16 +163,17 @@ void CSiteTree::Scan() {
 // same parent. A start tag makes it current, so its text is its own, and its
 // end tag is counted rather than climbing out of the level; an empty-element
 // tag leaves the current element as it was.
-void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource) {
+void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource,
+                      AttributeViews& rootRead) {
     if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
-            FillNode(m_root, inner, inSource);
+            FillNode(m_root, inner, inSource, rootRead);
         } else {
             const bool atCap = m_depth == kMaxDepth;
             CSiteNode* parent = atCap ? m_pCurrent->m_pParent : m_pCurrent;
             CSiteNode* node = m_nodes.Take();
             node->m_pParent = parent;
-            FillNode(*node, inner, inSource);
+            FillNode(*node, inner, inSource, rootRead);
             SiteChildList*& siblings = parent->m_listChildren.m_list;
             if (!siblings)
                 siblings = m_lists.Take();
@@ -230,7 +234,8 @@ void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, bool inSource
 // The name is the node's own copy, which the page selection may lower-case;
 // the attribute text and the attributes are views of the source when the tag
 // is one piece of it, else of a copy of its inner text.
-void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSource) {
+void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSource,
+                         AttributeViews& rootRead) {
     if (!inSource)
         inner = m_store.Copy(inner);
     const std::size_t blank = SiteTags::FindUnit(inner, u' ', 0);
@@ -241,9 +246,7 @@ void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSour
     node.m_strAttributes.m_span = attributes.empty() ? nullptr : NewSpan(attributes);
     ParseAttributes(attributes);
     if (&node == &m_root) {
-        for (const auto& [key, value] : m_tagAttributes)
-            m_rootAttributes[CString(key)].SetString(value);
-        StoreRootAttributes();
+        rootRead.insert(rootRead.end(), m_tagAttributes.begin(), m_tagAttributes.end());
     } else {
         StoreAttributes(node);
     }
@@ -293,6 +296,31 @@ void CSiteTree::StoreAttributes(CSiteNode& node) {
 
 // The root's list shows the tree's own map, after every change of the map
 // and whenever the store is taken back.
+// As if each attribute read were set in turn (a later one of a name wins),
+// in time linear in the attributes after sorting: the map is made again in
+// key order, which appends each entry.
+void CSiteTree::MergeRootAttributes(AttributeViews& rootRead) {
+    std::stable_sort(rootRead.begin(), rootRead.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    CMapStringToString merged;
+    auto kept = m_rootAttributes.begin();
+    const auto keptEnd = m_rootAttributes.end();
+    for (std::size_t i = 0; i < rootRead.size(); ++i) {
+        const auto& [key, value] = rootRead[i];
+        if (i + 1 < rootRead.size() && rootRead[i + 1].first == key)
+            continue; // a later tag set it again
+        for (; kept != keptEnd && kept->first.view() < key; ++kept)
+            merged.SetAt(kept->first, kept->second);
+        if (kept != keptEnd && kept->first.view() == key)
+            ++kept;
+        merged[CString(key)].SetString(value);
+    }
+    for (; kept != keptEnd; ++kept)
+        merged.SetAt(kept->first, kept->second);
+    m_rootAttributes = std::move(merged);
+    StoreRootAttributes();
+}
+
 void CSiteTree::StoreRootAttributes() {
     if (m_rootAttributes.IsEmpty()) {
         m_root.m_mapAttributes.m_list = nullptr;

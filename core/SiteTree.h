@@ -53,8 +53,18 @@ private:
     void Rewind();
     void Scan();
     // Acts on a tag of the given kind: builds, closes or skips an element.
-    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource);
-    void FillNode(CSiteNode& node, std::u16string_view inner, bool inSource);
+    // Names and values as views of the text being read.
+    using AttributeViews = std::vector<std::pair<std::u16string_view, std::u16string_view>>;
+    // `rootRead` gathers the attributes tags give the root during a scan, in
+    // the text's order. They join m_rootAttributes, and the root's list of
+    // them is made again, once the scan ends (MergeRootAttributes), not for
+    // each such tag: a text of nameless tags (each filling the root) may hold
+    // them by the million, in no order.
+    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource,
+               AttributeViews& rootRead);
+    void FillNode(CSiteNode& node, std::u16string_view inner, bool inSource,
+                  AttributeViews& rootRead);
+    void MergeRootAttributes(AttributeViews& rootRead);
     void ParseAttributes(std::u16string_view text);
     void StoreAttributes(CSiteNode& node);
     void StoreRootAttributes();
@@ -73,7 +83,7 @@ private:
     // those end tags close nothing.
     std::size_t m_beyondCap = 0;
     // The attributes of the tag being read, as names and values in its text.
-    std::vector<std::pair<std::u16string_view, std::u16string_view>> m_tagAttributes;
+    AttributeViews m_tagAttributes;
     std::u16string m_scratch;   // the inner text of a tag that is not plain
     std::u16string m_splitData; // data pieces before a stray ">"
     // The root's attributes are kept across loads, so they are the tree's own.

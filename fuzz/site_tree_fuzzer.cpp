@@ -132,11 +132,15 @@ bool SameTree(const CSiteNode& a, const CSiteNode& b) {
     return true;
 }
 
-// Loaded with every input in turn, so that its nodes are reused by texts of
-// all shapes and sizes.
-CSiteTree& ReusedTree() {
-    static CSiteTree tree;
-    return tree;
+// The text of the input before, which each input's second tree reads first,
+// so that its nodes are reused by texts of all shapes and sizes. Only the
+// text is kept from one input to the next, not a tree: a tree kept for good
+// would gather the root attributes of every input ever read, making each
+// load slower than the last, and its growth would set off the leak check
+// after every input.
+CString& PreviousText() {
+    static CString text;
+    return text;
 }
 } // namespace
 
@@ -146,8 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tree.Load(text) != 1)
         __builtin_trap();
     Check(tree, tree.m_root);
-    CSiteTree& reused = ReusedTree();
+    CSiteTree reused;
+    reused.Load(PreviousText());
     reused.Load(text);
+    PreviousText() = text;
     Check(reused, reused.m_root);
     if (!SameTree(reused.m_root, tree.m_root))
         __builtin_trap();

@@ -303,6 +303,25 @@ TEST(SiteTreeLoad, NamesAreTheTreesOwnSoLowerCasingThemKeepsTheSource) {
     EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strName, u"FOLDER");
 }
 
+// A tag without a name leaves the root unnamed, so every such tag fills the
+// root again, until a named one names it: each one's attributes join the
+// root's, a later value of a name winning, in whatever order the names come
+// and beside those kept from the load before.
+TEST(SiteTreeLoad, NamelessTagsEachGiveTheRootTheirAttributes) {
+    CSiteTree tree;
+    tree.Load(u"<site k=\"old\" m=\"kept\"/>");
+    tree.Load(u"< z=\"1\" k=\"2\">< b=\"3\" z=\"4\">< a=\"5\" z=\"6\"><site><page/></site>");
+    EXPECT_EQ(tree.m_root.m_strName, u"site");
+    std::vector<std::pair<CString, CString>> attributes;
+    for (const SiteAttribute& attribute : tree.m_root.m_mapAttributes)
+        attributes.emplace_back(CString(attribute.Name()), CString(attribute.Value()));
+    EXPECT_EQ(attributes,
+              (std::vector<std::pair<CString, CString>>{
+                  {u"a", u"5"}, {u"b", u"3"}, {u"k", u"2"}, {u"m", u"kept"}, {u"z", u"6"}}));
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 1u);
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strName, u"page");
+}
+
 TEST(SiteTreeLoad, TheRootKeepsItsAttributesAcrossAReset) {
     CSiteTree tree;
     tree.Load(u"<site a=\"1\"><page/></site>");
