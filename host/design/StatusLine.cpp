@@ -1,6 +1,7 @@
 #include "host/design/StatusLine.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
@@ -20,24 +21,41 @@ int Margins(const QLabel& label) {
     return margins.left() + margins.right() + 2 * label.margin();
 }
 
+// The size of `text` in `font`, wrapped within `width` (or on one line where
+// `width` is 0). The layouts ask for the line's height many times at each
+// step of a resize and at each change of the bar, and laying text out is the
+// dear part, so the answers are kept (a few hundred at most).
+QSize TextSize(const QLabel& label, int width) {
+    static QHash<QString, QSize> known;
+    const QString key =
+        label.font().key() + QChar(0) + QString::number(width) + QChar(0) + label.text();
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() > 512)
+        known.clear();
+    const QSize size = width == 0
+                           ? label.fontMetrics()
+                                 .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                               Qt::AlignLeft | Qt::TextSingleLine, label.text())
+                                 .size()
+                           : label.fontMetrics()
+                                 .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                               Qt::AlignLeft | Qt::TextWordWrap, label.text())
+                                 .size();
+    known.insert(key, size);
+    return size;
+}
+
 // The label's width with its text on one line.
 int OneLineWidth(const QLabel& label) {
-    return label.fontMetrics()
-               .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                             Qt::AlignLeft | Qt::TextSingleLine, label.text())
-               .width() +
-           Margins(label);
+    return TextSize(label, 0).width() + Margins(label);
 }
 
 // The label's height with its text wrapped within `width`.
 int WrappedHeight(const QLabel& label, int width) {
     const QMargins margins = label.contentsMargins();
     const int inner = std::max(1, width - Margins(label));
-    return label.fontMetrics()
-               .boundingRect(QRect(0, 0, inner, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::TextWordWrap,
-                             label.text())
-               .height() +
-           margins.top() + margins.bottom() + 2 * label.margin();
+    return TextSize(label, inner).height() + margins.top() + margins.bottom() + 2 * label.margin();
 }
 
 // The shown labels in rows `width` wide, each row as high as its tallest.
@@ -155,8 +173,13 @@ void StatusLine::Arrange() {
     ShowMessageWithin(width());
     int height = 0;
     for (const Placed& item : Rows(m_labels, width(), &height)) {
-        item.label->setWordWrap(item.rect.width() < OneLineWidth(*item.label));
-        item.label->setGeometry(item.rect);
+        // Only what changes: a label told again asks for another layout, and
+        // the line would lay itself out for ever.
+        const bool wrap = item.rect.width() < OneLineWidth(*item.label);
+        if (item.label->wordWrap() != wrap)
+            item.label->setWordWrap(wrap);
+        if (item.label->geometry() != item.rect)
+            item.label->setGeometry(item.rect);
     }
     // The window's layout asks the status bar for its minimum height, not for
     // its height at a width: the rows at this width are the minimum.
