@@ -32,12 +32,15 @@ BarJson ReadJsonFile(const std::string& path) {
 // read. A JSON that gives the size but no "-1" entry means that size for the
 // page, not the default bar's.
 void GivePageWidthTheFontSize(BarJson& json) {
-    const auto size = json.find("m_nFontSize");
-    if (size == json.end() || !size->is_number_integer())
+    const auto found = json.find("m_nFontSize");
+    if (found == json.end() || !found->is_number_integer())
         return;
+    // Read before the map is looked up: adding the map's key to the object
+    // may move its members, and the iterator with them.
+    const std::int64_t size = found->get<std::int64_t>();
     BarJson& sizes = json["m_mapBreakpointData"];
     if (sizes.is_null() || (sizes.is_object() && !sizes.contains("-1")))
-        sizes["-1"] = std::to_string(size->get<std::int64_t>());
+        sizes["-1"] = std::to_string(size);
 }
 } // namespace
 
