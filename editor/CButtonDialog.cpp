@@ -1,6 +1,7 @@
 #include "editor/CButtonDialog.h"
 
 #include "editor/CMenuItemDialog.h"
+#include "editor/ListButtons.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CDataExchange.h"
 #include "resources/DialogTemplates.h"
@@ -118,18 +119,7 @@ void CButtonDialog::UpdateSelectionButtons() {
         {kMoveUpButton, m_rows.CanMoveUp()},
         {kMoveDownButton, m_rows.CanMoveDown()},
     };
-    bool focusLost = false;
-    for (const auto& [id, enabled] : states) {
-        CWnd* button = GetDlgItem(id);
-        if (!button)
-            continue;
-        focusLost = focusLost || (!enabled && CWnd::GetFocus() == button);
-        button->EnableWindow(enabled);
-    }
-    // A button pressed that can act no more (Remove on the last row, Move Up
-    // on the row now first) hands the keys to the list.
-    if (focusLost)
-        m_listItems.SetFocus();
+    EnableListButtons(*this, states, m_listItems);
 }
 
 void CButtonDialog::OnItemChanged(NMHDR*, LRESULT*) {

@@ -3,6 +3,7 @@
 #include "core/MenuBarItem.h"
 #include "editor/CButtonDialog.h"
 #include "editor/HelpFile.h"
+#include "editor/ListButtons.h"
 #include "editor/MenuDataClipboard.h"
 #include "platform/base/CArchive.h"
 #include "platform/gui/CDataExchange.h"
@@ -81,19 +82,7 @@ void CGeneralPage::UpdateSelectionButtons() {
         {IDC_MOVE_UP, any && selected > 0},
         {IDC_MOVE_DOWN, any && selected < count - 1},
     };
-    bool focusLost = false;
-    for (const auto& [id, enabled] : states) {
-        CWnd* button = GetDlgItem(id);
-        if (!button)
-            continue;
-        focusLost = focusLost || (!enabled && CWnd::GetFocus() == button);
-        button->EnableWindow(enabled);
-    }
-    // A button that was just pressed and can no longer act (Move Up on the
-    // line that is now the first, Remove on the last line) hands the keys to
-    // the list rather than to whichever control comes next.
-    if (focusLost)
-        m_listButtons.SetFocus();
+    EnableListButtons(*this, states, m_listButtons);
 }
 
 void CGeneralPage::OnAdd() {
