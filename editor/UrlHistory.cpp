@@ -11,6 +11,13 @@ namespace {
 // longer value is read again into the room it asks for.
 constexpr int kValueRoom = 260;
 
+// "Software\<registry key>\<profile>\<section>": the history's key among the
+// host's settings.
+CString HistoryKeyPath(const CString& section) {
+    return CString(u"Software\\") + GetHostRegistryKey() + u"\\" + GetHostProfileName() + u"\\" +
+           section;
+}
+
 CString ValueName(const CString& section, int index) {
     return section + FormatInt(index);
 }
@@ -31,7 +38,7 @@ CString ReadValue(const CRegistryKey& key, const CString& name) {
 } // namespace
 
 void CUrlHistory::LoadHistory(const CString& section) {
-    if (m_regKey.Create(RegistryRoot::CurrentUser, HostSettingsPath(section),
+    if (m_regKey.Create(RegistryRoot::CurrentUser, HistoryKeyPath(section),
                         RegistryAccess::AllAccess) != ERROR_SUCCESS)
         return;
     m_strSection = section;

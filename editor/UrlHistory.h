@@ -3,8 +3,8 @@
 // value per entry, "<section><index>" holding "address|name", oldest first.
 #pragma once
 
+#include "editor/CRegistryKey.h"
 #include "platform/base/CString.h"
-#include "platform/gui/CRegistryKey.h"
 
 #include <vector>
 

@@ -1,8 +1,6 @@
 #include "platform/gui/HostProfile.h"
 
-#include "platform/gui/CRegistryKey.h"
-
-#include <vector>
+#include "platform/gui/CSettingsStore.h"
 
 namespace {
 
@@ -30,28 +28,15 @@ const CString& GetHostProfileName() {
     return Names().profileName;
 }
 
-CString HostSettingsPath(const CString& section) {
-    return CString(u"Software\\") + GetHostRegistryKey() + u"\\" + GetHostProfileName() + u"\\" +
-           section;
-}
-
 CString GetProfileString(const CString& section, const CString& entry, const CString& fallback) {
-    CRegistryKey key;
-    if (key.Create(RegistryRoot::CurrentUser, HostSettingsPath(section), RegistryAccess::Read) !=
-        ERROR_SUCCESS)
+    const CSettingsStore store(GetHostRegistryKey(), GetHostProfileName(), section);
+    if (store.Status() != SettingsStoreStatus::Ready)
         return fallback;
-    ULONG bytes = 0;
-    if (key.QueryStringValue(entry, nullptr, &bytes) != ERROR_MORE_DATA)
-        return fallback;
-    std::vector<char16_t> buffer(bytes / sizeof(char16_t));
-    if (key.QueryStringValue(entry, buffer.data(), &bytes) != ERROR_SUCCESS)
-        return fallback;
-    return CString(std::u16string_view(buffer.data(), buffer.size() - 1));
+    return store.ReadText(entry).value_or(fallback);
 }
 
 bool WriteProfileString(const CString& section, const CString& entry, const CString& value) {
-    CRegistryKey key;
-    return key.Create(RegistryRoot::CurrentUser, HostSettingsPath(section),
-                      RegistryAccess::AllAccess) == ERROR_SUCCESS &&
-           key.SetStringValue(entry, value) == ERROR_SUCCESS;
+    CSettingsStore store(GetHostRegistryKey(), GetHostProfileName(), section);
+    return store.Status() == SettingsStoreStatus::Ready && store.IsWritable() &&
+           store.WriteText(entry, value);
 }

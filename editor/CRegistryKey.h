@@ -1,14 +1,16 @@
-// A key of the per-user settings store, with the registry's operations. Keys
-// are paths of the form "Software\<organisation>\<application>\<group>...":
-// the organisation and application name the store (the registry on Windows,
-// $XDG_CONFIG_HOME/<organisation>/<application>.conf on Linux, through
-// QSettings in its native format), and the rest names a group inside it.
+// A key of the per-user settings store, with the registry's operations and
+// error codes. Keys are paths of the form
+// "Software\<organisation>\<application>\<group>...": the organisation and
+// application name the store (platform/gui/CSettingsStore.h), and the rest
+// names a group inside it.
 #pragma once
 
 #include "platform/base/CString.h"
 
 #include <cstdint>
 #include <memory>
+
+class CSettingsStore;
 
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
@@ -50,6 +52,7 @@ public:
     bool IsOpen() const { return m_pStore != nullptr; }
 
 private:
-    struct Store;
-    std::unique_ptr<Store> m_pStore;
+    std::unique_ptr<CSettingsStore> m_pStore;
+    // Whether the store could be written when the key was opened.
+    bool m_bWritable = false;
 };

@@ -1,6 +1,6 @@
 // The settings key over the per-user settings store: where values go, how
 // they are read back, and what a key that cannot be opened or written does.
-#include "platform/gui/CRegistryKey.h"
+#include "editor/CRegistryKey.h"
 #include "tests/SettingsSandbox.h"
 
 #include <gtest/gtest.h>
