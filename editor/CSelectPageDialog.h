@@ -4,9 +4,9 @@
 // remembers in the host's profile the folder the user opens.
 #pragma once
 
+#include "editor/CResizableDialog.h"
 #include "editor/PageTreeModel.h"
 #include "platform/gui/CImageList.h"
-#include "platform/gui/CResizableDialog.h"
 #include "platform/gui/CTreeCtrl.h"
 
 #include <vector>

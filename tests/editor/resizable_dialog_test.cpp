@@ -1,10 +1,10 @@
 // A resizable dialog on the page selection template: its tree grows with it,
 // OK and Cancel move with its corner, and sizes are never accumulated.
-#include "DialogTestSupport.h"
-#include "platform/gui/CResizableDialog.h"
+#include "editor/CResizableDialog.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"
 #include "resources/DialogTemplates.h"
+#include "tests/TestPicture.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -58,7 +58,7 @@ TEST_F(ResizableDialogTest, GrowingBy40x30MovesAndSizesByThatAndShrinkingBackRes
         EXPECT_EQ(grown.at(1006), before.at(1006).adjusted(0, 0, 40, 30));
         for (int id : {IDOK, IDCANCEL, AFX_IDW_SIZE_BOX})
             EXPECT_EQ(grown.at(id), before.at(id).translated(40, 30)) << id;
-        SaveScreenshot(*window, "resizable-grown");
+        SaveTestPicture(*window, "dialogs", "resizable-grown");
         // Odd steps on the way back must not leave a pixel behind.
         window->resize(opening + QSize(13, 7));
         window->resize(opening + QSize(-3, 55));

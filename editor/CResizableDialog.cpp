@@ -1,17 +1,9 @@
-#include "platform/gui/CResizableDialog.h"
+#include "editor/CResizableDialog.h"
 
-#include "platform/gui/WidgetHook.h"
-
-#include <QSizeGrip>
+#include "platform/gui/WindowSizing.h"
 
 namespace {
 constexpr LayoutMapEntry kNoLayout[] = {{-1, 0}};
-
-// The size grip as a control of the dialog, addressable by its id.
-class GripWidget : public Hooked<QSizeGrip> {
-public:
-    using Hooked<QSizeGrip>::Hooked;
-};
 
 RECT ChildRect(const CWnd& dialog, CWnd& child) {
     RECT rect;
@@ -30,38 +22,31 @@ CWnd* CResizableDialog::GetGrip() const {
 }
 
 void CResizableDialog::InitResizing(BOOL withGrip, BOOL withMinimumSize, DWORD styles) {
-    QWidget* window = Widget();
-    if (!window)
+    if (!HasWindow())
         return;
     ModifyStyle(0, styles);
-    if (styles & WS_THICKFRAME) {
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    if (styles & WS_THICKFRAME)
+        AllowWindowResizing(*this);
     m_records.clear();
     RECT client;
     GetClientRect(&client);
     m_initialClient = SIZE{client.right, client.bottom};
     m_minimumSize = SIZE{-1, -1};
     m_bHasGrip = false;
-    if (withGrip && !GetDlgItem(AFX_IDW_SIZE_BOX)) {
-        auto* grip = new GripWidget(window);
-        grip->controlId = AFX_IDW_SIZE_BOX;
-        const QSize size = grip->sizeHint();
-        grip->setGeometry(client.right - size.width(), client.bottom - size.height(), size.width(),
-                          size.height());
-        grip->show();
-    }
+    if (withGrip && !GetDlgItem(AFX_IDW_SIZE_BOX))
+        CreateSizeGrip(*this, AFX_IDW_SIZE_BOX);
     if (CWnd* grip = GetDlgItem(AFX_IDW_SIZE_BOX); grip && withGrip) {
         m_bHasGrip = true;
         m_records.push_back({AFX_IDW_SIZE_BOX, LAYOUT_MOVE_X | LAYOUT_MOVE_Y | LAYOUT_REPAINT,
                              ChildRect(*this, *grip)});
     }
     if (withMinimumSize) {
-        m_minimumSize = SIZE{window->width(), window->height()};
+        RECT window;
+        GetWindowRect(&window);
+        m_minimumSize = SIZE{window.right - window.left, window.bottom - window.top};
         MINMAXINFO info;
         OnGetMinMaxInfo(&info);
-        window->setMinimumSize(info.ptMinTrackSize.x, info.ptMinTrackSize.y);
+        SetMinimumTrackSize(*this, SIZE{info.ptMinTrackSize.x, info.ptMinTrackSize.y});
     }
     for (const LayoutMapEntry* entry = GetLayoutMap(); entry && entry->id != -1; ++entry)
         if (CWnd* child = GetDlgItem(entry->id))

@@ -3,7 +3,8 @@
 // client size. Every position is computed from the rectangles recorded when
 // InitResizing ran, so resizing and resizing back restores them exactly. A
 // size grip stands in the lower right corner (hidden while maximised), and
-// the dialog can be kept from shrinking below its opening size.
+// the dialog can be kept from shrinking below its opening size; the window
+// system's part of that is platform/gui/WindowSizing.h.
 #pragma once
 
 #include "platform/gui/CDialog.h"
