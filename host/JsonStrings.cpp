@@ -1,5 +1,7 @@
 #include "host/JsonStrings.h"
 
+#include "host/publish/TextUtilities.h"
+
 #include <algorithm>
 
 namespace {
@@ -29,16 +31,6 @@ void AppendThreeBytes(std::string& out, char32_t unit) {
     out += static_cast<char>(0x80 | (unit & 0x3F));
 }
 
-int HexDigit(std::uint8_t c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 constexpr long kNoEscape = -1;
 
 // The code unit a \uXXXX escape starting at `at` names, or kNoEscape.
@@ -47,7 +39,7 @@ long EscapedUnit(std::span<const std::uint8_t> text, std::size_t at) {
         return kNoEscape;
     long unit = 0;
     for (std::size_t k = at + 2; k < at + 6; ++k) {
-        const int digit = HexDigit(text[k]);
+        const int digit = HexDigitValue(text[k]);
         if (digit < 0)
             return kNoEscape;
         unit = unit * 16 + digit;

@@ -46,3 +46,13 @@ bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
 bool StartsWithAsciiNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsAsciiNoCase(text.substr(0, prefix.size()), prefix);
 }
+
+int HexDigitValue(unsigned char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}

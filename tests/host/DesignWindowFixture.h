@@ -3,12 +3,12 @@
 // test's own, and the window opened and active as the command opens it.
 #pragma once
 
-#include "ScratchFolder.h"
 #include "host/ModuleLoader.h"
 #include "host/design/BarDocument.h"
 #include "host/design/DesignWindow.h"
 #include "host/design/PageView.h"
 #include "platform/gui/GuiApplication.h"
+#include "tests/ScratchFolder.h"
 #include "tests/SettingsSandbox.h"
 #include "tests/TestPicture.h"
 

@@ -3,8 +3,8 @@
 // build runs it.
 #include "host/BarChecks.h"
 #include "host/MenuWarnings.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -133,20 +133,19 @@ class CheckCommand : public ScratchFolderTest {
 protected:
     CheckCommand() : ScratchFolderTest("check") {}
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     // Imports `json` into NAME.lvx and gives its path.
     std::string Bar(const std::string& name, const BarJson& json) const {
         Write(name + ".json", json.dump());
         const CliResult imported =
-            RunCli("import " + Path(name + ".json") + " " + Path(name + ".lvx"));
+            RunCli("import " + PathText(name + ".json") + " " + PathText(name + ".lvx"));
         EXPECT_EQ(imported.status, 0) << imported.err;
-        return Path(name + ".lvx");
+        return PathText(name + ".lvx");
     }
 };
 
 TEST_F(CheckCommand, TheDefaultBarFailsOnItsBlueButtonTextAndItsEmptyLinks) {
-    ASSERT_EQ(RunCli("new " + Path("bar.lvx")).status, 0);
-    const CliResult result = RunCli("check " + Path("bar.lvx"));
+    ASSERT_EQ(RunCli("new " + PathText("bar.lvx")).status, 0);
+    const CliResult result = RunCli("check " + PathText("bar.lvx"));
     EXPECT_EQ(result.status, 1) << result.err;
     EXPECT_EQ(result.err, "");
     const std::vector<std::string> lines = Lines(result.out);
@@ -164,7 +163,7 @@ TEST_F(CheckCommand, TheDefaultBarFailsOnItsBlueButtonTextAndItsEmptyLinks) {
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("\"---\""), std::string::npos) << line;
     // Publishing it warns about none of them.
-    EXPECT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("out")).err, "");
+    EXPECT_EQ(RunCli("publish " + PathText("bar.lvx") + " " + PathText("out")).err, "");
 }
 
 TEST_F(CheckCommand, ExitsByWhetherThereIsAFindingAndSaysWhatIsWrongWithTheCommand) {
@@ -180,7 +179,7 @@ TEST_F(CheckCommand, ExitsByWhetherThereIsAFindingAndSaysWhatIsWrongWithTheComma
              {{"m_strText", "Mail"}, {"m_strURL", "mailto:info@a.example"}}}}}}}};
     Write("site.xml", kSite);
     const std::string goodBar = Bar("good", good);
-    const std::string site = " --site " + Path("site.xml");
+    const std::string site = " --site " + PathText("site.xml");
     const struct {
         std::string arguments;
         int status;
@@ -193,8 +192,8 @@ TEST_F(CheckCommand, ExitsByWhetherThereIsAFindingAndSaysWhatIsWrongWithTheComma
         {"check", 2, false},
         {"check " + goodBar + " --colour", 2, false},
         {"check " + goodBar + " " + goodBar, 2, false},
-        {"check " + Path("missing.lvx"), 1, false},
-        {"check " + goodBar + " --site " + Path("missing.xml"), 1, false},
+        {"check " + PathText("missing.lvx"), 1, false},
+        {"check " + goodBar + " --site " + PathText("missing.xml"), 1, false},
     };
     for (const auto& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -275,11 +274,11 @@ TEST_F(CheckCommand, ImportAndPublishWarnWithTheCheckersOwnLines) {
              {{"m_strText", "Price"}, {"m_strURL", "file:///nowhere/price.pdf"}},
              {{"m_strText", "Odd"}, {"m_strURL", "smartlink://sideways"}}}}}}}};
     Write("bar.json", json.dump());
-    const CliResult imported = RunCli("import " + Path("bar.json") + " " + Path("bar.lvx"));
+    const CliResult imported = RunCli("import " + PathText("bar.json") + " " + PathText("bar.lvx"));
     ASSERT_EQ(imported.status, 0) << imported.err;
-    const CliResult published = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    const CliResult published = RunCli("publish " + PathText("bar.lvx") + " " + PathText("out"));
     ASSERT_EQ(published.status, 0) << published.err;
-    const CliResult checked = RunCli("check " + Path("bar.lvx"));
+    const CliResult checked = RunCli("check " + PathText("bar.lvx"));
     EXPECT_EQ(checked.status, 1);
 
     std::vector<std::string> warnings;

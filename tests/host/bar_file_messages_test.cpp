@@ -1,9 +1,9 @@
 // What a refused bar file says: the command line's one line with the path
 // and the byte where reading stopped, and for a window the same in a user's
 // words, naming the file by its name.
-#include "ScratchFolder.h"
 #include "host/BarFile.h"
 #include "host/ModuleLoader.h"
+#include "tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <string>

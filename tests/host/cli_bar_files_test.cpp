@@ -2,9 +2,9 @@
 // how they refuse bad input without writing anything.
 #include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@ class CliBarFiles : public ScratchFolderTest {
 protected:
     CliBarFiles() : ScratchFolderTest("cli") {}
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_dir))
@@ -49,16 +48,16 @@ void ExpectOneErrorLine(const CliResult& result, const std::string& file,
 }
 
 TEST_F(CliBarFiles, NewWritesExactlyTheBytesOfOneStore) {
-    const CliResult result = RunCli("new " + Path("bar.lvx"));
+    const CliResult result = RunCli("new " + PathText("bar.lvx"));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.out.empty() && result.err.empty());
-    EXPECT_EQ(ReadWholeFile(Path("bar.lvx")), DefaultBarBytes());
+    EXPECT_EQ(ReadWholeFile(PathText("bar.lvx")), DefaultBarBytes());
     EXPECT_EQ(Files(), std::vector<std::string>{"bar.lvx"}); // no temporary left behind
 }
 
 TEST_F(CliBarFiles, ExportPrintsEveryArchivedMemberUnderItsName) {
-    ASSERT_EQ(RunCli("new " + Path("bar.lvx")).status, 0);
-    const CliResult result = RunCli("export " + Path("bar.lvx"));
+    ASSERT_EQ(RunCli("new " + PathText("bar.lvx")).status, 0);
+    const CliResult result = RunCli("export " + PathText("bar.lvx"));
     ASSERT_EQ(result.status, 0) << result.err;
     const Json json = Json::parse(result.out);
 
@@ -127,11 +126,11 @@ TEST_F(CliBarFiles, ExportPrintsEveryArchivedMemberUnderItsName) {
 }
 
 TEST_F(CliBarFiles, ImportOfAnExportGivesBackTheSameBarAndChangesStick) {
-    ASSERT_EQ(RunCli("new " + Path("a.lvx")).status, 0);
-    Json json = Json::parse(RunCli("export " + Path("a.lvx")).out);
+    ASSERT_EQ(RunCli("new " + PathText("a.lvx")).status, 0);
+    Json json = Json::parse(RunCli("export " + PathText("a.lvx")).out);
     Write("same.json", json.dump());
-    ASSERT_EQ(RunCli("import " + Path("same.json") + " " + Path("b.lvx")).status, 0);
-    EXPECT_EQ(ReadWholeFile(Path("b.lvx")), ReadWholeFile(Path("a.lvx")));
+    ASSERT_EQ(RunCli("import " + PathText("same.json") + " " + PathText("b.lvx")).status, 0);
+    EXPECT_EQ(ReadWholeFile(PathText("b.lvx")), ReadWholeFile(PathText("a.lvx")));
 
     json["m_nFontSize"] = 14;
     json["m_crSubShadow"] = 0xFF000000u; // transparent
@@ -140,9 +139,10 @@ TEST_F(CliBarFiles, ImportOfAnExportGivesBackTheSameBarAndChangesStick) {
     json["m_aButtons"][2]["m_aItems"][0]["m_strURL"] = "./projects.html#now";
     json["m_mapBreakpointData"]["768"] = "14";
     Write("changed.json", json.dump());
-    const CliResult imported = RunCli("import " + Path("changed.json") + " " + Path("c.lvx"));
+    const CliResult imported =
+        RunCli("import " + PathText("changed.json") + " " + PathText("c.lvx"));
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(Json::parse(RunCli("export " + Path("c.lvx")).out), json);
+    EXPECT_EQ(Json::parse(RunCli("export " + PathText("c.lvx")).out), json);
 }
 
 // The page width's size lives in the breakpoint map's "-1" entry too, and
@@ -163,16 +163,18 @@ TEST_F(CliBarFiles, ImportGivesTheFontSizeToThePageWidthUnlessTheMapSaysOtherwis
     for (const Case& test : cases) {
         SCOPED_TRACE(test.json);
         Write("part.json", test.json);
-        ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
-        EXPECT_EQ(Json::parse(RunCli("export " + Path("bar.lvx")).out)["m_mapBreakpointData"],
+        ASSERT_EQ(RunCli("import " + PathText("part.json") + " " + PathText("bar.lvx")).status, 0);
+        EXPECT_EQ(Json::parse(RunCli("export " + PathText("bar.lvx")).out)["m_mapBreakpointData"],
                   test.expectedSizes);
     }
     Write("part.json", R"({"m_nFontSize": 12})");
-    ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
-    ASSERT_EQ(RunCli("publish --breakpoints 768 " + Path("bar.lvx") + " " + Path("site")).status,
-              0);
-    EXPECT_EQ(FontSizeIn(ReadWholeFile(Path("site/css/index.css")), "@media (min-width: 769px)"),
-              "16");
+    ASSERT_EQ(RunCli("import " + PathText("part.json") + " " + PathText("bar.lvx")).status, 0);
+    ASSERT_EQ(
+        RunCli("publish --breakpoints 768 " + PathText("bar.lvx") + " " + PathText("site")).status,
+        0);
+    EXPECT_EQ(
+        FontSizeIn(ReadWholeFile(PathText("site/css/index.css")), "@media (min-width: 769px)"),
+        "16");
 }
 
 // Half of a surrogate pair in a text has no UTF-8 form: export names it by
@@ -187,20 +189,20 @@ TEST_F(CliBarFiles, ImportOfAnExportKeepsLoneSurrogates) {
     const std::span<const std::uint8_t> bytes = ar.GetStoredBytes();
     Write("a.lvx", std::string(bytes.begin(), bytes.end()));
 
-    const CliResult exported = RunCli("export " + Path("a.lvx"));
+    const CliResult exported = RunCli("export " + PathText("a.lvx"));
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_NE(exported.out.find(R"("m_strMobileTitle": "\uD800 menu \uDC00")"), std::string::npos)
         << exported.out;
     Write("a.json", exported.out);
-    const CliResult imported = RunCli("import " + Path("a.json") + " " + Path("b.lvx"));
+    const CliResult imported = RunCli("import " + PathText("a.json") + " " + PathText("b.lvx"));
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(ReadWholeFile(Path("b.lvx")), ReadWholeFile(Path("a.lvx")));
+    EXPECT_EQ(ReadWholeFile(PathText("b.lvx")), ReadWholeFile(PathText("a.lvx")));
 }
 
 TEST_F(CliBarFiles, ImportKeepsTheDefaultsOfMembersTheJsonLeavesOut) {
     Write("part.json", R"({"m_nFontSize": 12, "m_aButtons": [{"m_strText": "ONLY"}]})");
-    ASSERT_EQ(RunCli("import " + Path("part.json") + " " + Path("bar.lvx")).status, 0);
-    const Json json = Json::parse(RunCli("export " + Path("bar.lvx")).out);
+    ASSERT_EQ(RunCli("import " + PathText("part.json") + " " + PathText("bar.lvx")).status, 0);
+    const Json json = Json::parse(RunCli("export " + PathText("bar.lvx")).out);
     EXPECT_EQ(json["m_nFontSize"], 12);
     EXPECT_EQ(json["m_strFontName"], "Arial");
     EXPECT_EQ(json["m_nBreakpoint"], 480);
@@ -242,15 +244,15 @@ TEST_F(CliBarFiles, ImportRefusesWhatCannotBeABarNamingTheKeyAndWritesNothing) {
     Write("old.lvx", "keep me");
     for (const Case& c : cases) {
         Write("in.json", c.json);
-        ExpectOneErrorLine(RunCli("import " + Path("in.json") + " " + Path("bar.lvx")),
-                           Path("in.json"), c.detail);
-        ExpectOneErrorLine(RunCli("import " + Path("in.json") + " " + Path("old.lvx")),
-                           Path("in.json"), c.detail);
+        ExpectOneErrorLine(RunCli("import " + PathText("in.json") + " " + PathText("bar.lvx")),
+                           PathText("in.json"), c.detail);
+        ExpectOneErrorLine(RunCli("import " + PathText("in.json") + " " + PathText("old.lvx")),
+                           PathText("in.json"), c.detail);
         EXPECT_EQ(Files(), (std::vector<std::string>{"in.json", "old.lvx"})) << c.json;
-        EXPECT_EQ(ReadWholeFile(Path("old.lvx")), "keep me");
+        EXPECT_EQ(ReadWholeFile(PathText("old.lvx")), "keep me");
     }
-    ExpectOneErrorLine(RunCli("import " + Path("missing.json") + " " + Path("bar.lvx")),
-                       Path("missing.json"), "No such file");
+    ExpectOneErrorLine(RunCli("import " + PathText("missing.json") + " " + PathText("bar.lvx")),
+                       PathText("missing.json"), "No such file");
 }
 
 TEST_F(CliBarFiles, ImportRefusesMenusNestedDeeperThanABarMayBeInOneShortLine) {
@@ -265,10 +267,11 @@ TEST_F(CliBarFiles, ImportRefusesMenusNestedDeeperThanABarMayBeInOneShortLine) {
             deep += "}]";
         deep += "}";
         Write("deep.json", deep);
-        const CliResult result = RunCli("import " + Path("deep.json") + " " + Path("bar.lvx"));
-        ExpectOneErrorLine(result, Path("deep.json"), "nests deeper than 1000 levels");
-        EXPECT_LT(result.err.size(), Path("deep.json").size() + 160) << result.err;
-        EXPECT_FALSE(fs::exists(Path("bar.lvx")));
+        const CliResult result =
+            RunCli("import " + PathText("deep.json") + " " + PathText("bar.lvx"));
+        ExpectOneErrorLine(result, PathText("deep.json"), "nests deeper than 1000 levels");
+        EXPECT_LT(result.err.size(), PathText("deep.json").size() + 160) << result.err;
+        EXPECT_FALSE(fs::exists(PathText("bar.lvx")));
     }
 }
 
@@ -291,14 +294,16 @@ TEST_F(CliBarFiles, ExportRefusesFilesThatAreNotValidBars) {
     };
     for (const Case& c : cases) {
         Write(c.name, c.bytes);
-        ExpectOneErrorLine(RunCli(std::string("export ") + Path(c.name)), Path(c.name), c.detail);
+        ExpectOneErrorLine(RunCli(std::string("export ") + PathText(c.name)), PathText(c.name),
+                           c.detail);
     }
-    ExpectOneErrorLine(RunCli("export " + Path("absent.lvx")), Path("absent.lvx"), "No such file");
+    ExpectOneErrorLine(RunCli("export " + PathText("absent.lvx")), PathText("absent.lvx"),
+                       "No such file");
 }
 
 TEST_F(CliBarFiles, NewReportsAFolderThatDoesNotExist) {
-    ExpectOneErrorLine(RunCli("new " + Path("no/such/folder/bar.lvx")),
-                       Path("no/such/folder/bar.lvx"), "cannot create");
+    ExpectOneErrorLine(RunCli("new " + PathText("no/such/folder/bar.lvx")),
+                       PathText("no/such/folder/bar.lvx"), "cannot create");
 }
 
 TEST(CliUsage, HelpOnTheCommandAndEachVerbExitsZero) {

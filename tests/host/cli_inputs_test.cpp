@@ -2,8 +2,8 @@
 // sensible ranges, site files in UTF-8 or marked UTF-16, and every refusal
 // one short line. Temporary files cannot be planted.
 #include "host/BarFile.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,10 +16,8 @@ protected:
     CliInputs() : ScratchFolderTest("inputs") {}
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        ASSERT_EQ(RunCli("new " + Path("bar.lvx")).status, 0);
+        ASSERT_EQ(RunCli("new " + PathText("bar.lvx")).status, 0);
     }
-
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 };
 
 void ExpectOneLine(const CliResult& result, int status, const std::string& mentions) {
@@ -31,34 +29,34 @@ void ExpectOneLine(const CliResult& result, int status, const std::string& menti
 }
 
 TEST_F(CliInputs, InputsThatAreNotRegularFilesOrAreTooLargeAreRefusedAtOnce) {
-    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
-    std::ofstream(Path("huge.json")).put('{');
-    fs::resize_file(Path("huge.json"), (std::uint64_t{512} << 20) + 1); // sparse
-    const std::string bar = Path("bar.lvx");
-    const std::string out = Path("out");
+    ASSERT_EQ(::mkfifo(PathText("pipe").c_str(), 0600), 0);
+    std::ofstream(PathText("huge.json")).put('{');
+    fs::resize_file(PathText("huge.json"), (std::uint64_t{512} << 20) + 1); // sparse
+    const std::string bar = PathText("bar.lvx");
+    const std::string out = PathText("out");
     struct Case {
         std::string arguments;
         std::string mentions;
     };
     const Case cases[] = {
         {"export /dev/zero", "/dev/zero: not a regular file"},
-        {"import /dev/zero " + Path("x.lvx"), "/dev/zero: not a regular file"},
+        {"import /dev/zero " + PathText("x.lvx"), "/dev/zero: not a regular file"},
         {"publish " + bar + " " + out + " --site /dev/zero", "/dev/zero: not a regular file"},
-        {"publish " + bar + " " + out + " --site " + Path("pipe"), "pipe: not a regular file"},
-        {"preview " + Path("pipe") + " " + Path("x.png"), "pipe: not a regular file"},
+        {"publish " + bar + " " + out + " --site " + PathText("pipe"), "pipe: not a regular file"},
+        {"preview " + PathText("pipe") + " " + PathText("x.png"), "pipe: not a regular file"},
         {"text html " + m_dir.string(), "not a regular file"},
-        {"import " + Path("huge.json") + " " + Path("x.lvx"), "larger than 512 MiB"},
+        {"import " + PathText("huge.json") + " " + PathText("x.lvx"), "larger than 512 MiB"},
     };
     for (const Case& c : cases) {
         ExpectOneLine(RunCli(c.arguments), 1, c.mentions);
     }
-    EXPECT_FALSE(fs::exists(Path("x.lvx")));
-    EXPECT_FALSE(fs::exists(Path("x.png")));
+    EXPECT_FALSE(fs::exists(PathText("x.lvx")));
+    EXPECT_FALSE(fs::exists(PathText("x.png")));
     EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(CliInputs, NumbersOutOfRangeGetShortMessages) {
-    const std::string publish = "publish " + Path("bar.lvx") + " " + Path("out") + " ";
+    const std::string publish = "publish " + PathText("bar.lvx") + " " + PathText("out") + " ";
     const std::string digits(309, '9');
     const std::string cases[][2] = {
         {"--page-width 0", "--page-width"},
@@ -73,7 +71,7 @@ TEST_F(CliInputs, NumbersOutOfRangeGetShortMessages) {
         ExpectOneLine(result, 2, c[1]);
         EXPECT_LT(result.err.size(), 120u) << result.err;
     }
-    EXPECT_FALSE(fs::exists(Path("out")));
+    EXPECT_FALSE(fs::exists(PathText("out")));
     EXPECT_EQ(RunCli(publish + "--page-width 1920 --id 999999999").status, 0);
 }
 
@@ -96,11 +94,11 @@ std::string Utf16(const std::u16string& text, bool bigEndian, bool mark) {
 
 TEST_F(CliInputs, ASiteFileInUtf16WithItsMarkReadsAsTheSameSite) {
     Write("site-utf8.xml", ToUtf8(kSite));
-    ASSERT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("utf8") + " --site " +
-                     Path("site-utf8.xml"))
+    ASSERT_EQ(RunCli("publish " + PathText("bar.lvx") + " " + PathText("utf8") + " --site " +
+                     PathText("site-utf8.xml"))
                   .status,
               0);
-    const std::string expected = ReadWholeFile(Path("utf8/index.html"));
+    const std::string expected = ReadWholeFile(PathText("utf8/index.html"));
     ASSERT_NE(expected.find("<title>Caf\xC3\xA9 \xF0\x9F\x98\x80</title>"), std::string::npos);
     struct Case {
         const char* name;
@@ -113,10 +111,10 @@ TEST_F(CliInputs, ASiteFileInUtf16WithItsMarkReadsAsTheSameSite) {
     };
     for (const Case& c : cases) {
         Write(std::string(c.name) + ".xml", c.bytes);
-        const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path(c.name) +
-                                        " --site " + Path(std::string(c.name) + ".xml"));
+        const CliResult result = RunCli("publish " + PathText("bar.lvx") + " " + PathText(c.name) +
+                                        " --site " + PathText(std::string(c.name) + ".xml"));
         ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
-        EXPECT_EQ(ReadWholeFile(Path(std::string(c.name) + "/index.html")), expected) << c.name;
+        EXPECT_EQ(ReadWholeFile(PathText(std::string(c.name) + "/index.html")), expected) << c.name;
     }
 }
 
@@ -139,45 +137,45 @@ TEST_F(CliInputs, ASiteFileThatIsNotUtf8IsRefusedWithItsLine) {
     for (const Case& c : cases) {
         const std::string file = std::string(c.name) + ".xml";
         Write(file, c.bytes);
-        ExpectOneLine(
-            RunCli("publish " + Path("bar.lvx") + " " + Path("out") + " --site " + Path(file)), 1,
-            c.mentions);
-        EXPECT_FALSE(fs::exists(Path("out"))) << c.name;
+        ExpectOneLine(RunCli("publish " + PathText("bar.lvx") + " " + PathText("out") + " --site " +
+                             PathText(file)),
+                      1, c.mentions);
+        EXPECT_FALSE(fs::exists(PathText("out"))) << c.name;
     }
 }
 
 TEST_F(CliInputs, TheTextVerbChecksFolderEntriesAsPublishDoes) {
     for (const char* entry : {"js", "js|../up", "js|/abs", "|fonts"}) {
         const CliResult result =
-            RunCli("text html " + Path("bar.lvx") + " --folder '" + std::string(entry) + "'");
+            RunCli("text html " + PathText("bar.lvx") + " --folder '" + std::string(entry) + "'");
         ExpectOneLine(result, 2, "--folder");
         EXPECT_TRUE(result.out.empty()) << entry;
     }
-    EXPECT_EQ(RunCli("text html " + Path("bar.lvx") + " --folder 'JS|Scripts'").status, 0);
+    EXPECT_EQ(RunCli("text html " + PathText("bar.lvx") + " --folder 'JS|Scripts'").status, 0);
 }
 
 TEST_F(CliInputs, APlantedTemporaryFileIsNeitherFollowedNorLeftBehind) {
     Write("victim.txt", "keep");
     Write("bar.json", R"({"m_nFontSize": 12})");
-    fs::create_directories(Path("out"));
+    fs::create_directories(PathText("out"));
     // The pid-based name a writer used to take, planted by the shell that becomes lumivex.
-    const CliResult result =
-        RunShell("ln -s '" + Path("victim.txt") + "' '" + Path("out") + "/bar.lvx.tmp-'$$; exec " +
-                 LUMIVEX_CLI_PATH + " import " + Path("bar.json") + " " + Path("out/bar.lvx"));
+    const CliResult result = RunShell("ln -s '" + PathText("victim.txt") + "' '" + PathText("out") +
+                                      "/bar.lvx.tmp-'$$; exec " + LUMIVEX_CLI_PATH + " import " +
+                                      PathText("bar.json") + " " + PathText("out/bar.lvx"));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadWholeFile(Path("victim.txt")), "keep");
-    for (const auto& entry : fs::directory_iterator(Path("out")))
+    EXPECT_EQ(ReadWholeFile(PathText("victim.txt")), "keep");
+    for (const auto& entry : fs::directory_iterator(PathText("out")))
         EXPECT_EQ(entry.path().filename().string().find(".lumivex-tmp-"), std::string::npos);
 }
 
 TEST_F(CliInputs, APreviewReplacesThePictureInsteadOfWritingIntoIt) {
     // A second name for the old picture shows whether its bytes were written over.
     Write("old.png", "an older picture");
-    fs::create_hard_link(Path("old.png"), Path("bar.png"));
-    const CliResult result = RunCli("preview " + Path("bar.lvx") + " " + Path("bar.png"));
+    fs::create_hard_link(PathText("old.png"), PathText("bar.png"));
+    const CliResult result = RunCli("preview " + PathText("bar.lvx") + " " + PathText("bar.png"));
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(ReadWholeFile(Path("old.png")), "an older picture");
-    EXPECT_EQ(ReadWholeFile(Path("bar.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(ReadWholeFile(PathText("old.png")), "an older picture");
+    EXPECT_EQ(ReadWholeFile(PathText("bar.png")).substr(1, 3), "PNG");
 }
 
 TEST_F(CliInputs, RefusalsStayOneShortLineHoweverLongWhatTheyQuote) {
@@ -192,8 +190,9 @@ TEST_F(CliInputs, RefusalsStayOneShortLineHoweverLongWhatTheyQuote) {
     Write("long-key.json", "{\"" + std::string(100000, 'k') + "\": 1}");
     Write("line-break.json", "{\"m_nFontSize\\nm_x\": 1}");
     for (const char* name : {"long-key.json", "line-break.json"})
-        ExpectOneLine(RunCli("import " + Path(name) + " " + Path("x.lvx")), 1, Path(name));
-    ExpectOneLine(RunCli("import " + Path("deep.json") + " " + Path("x.lvx")), 1,
+        ExpectOneLine(RunCli("import " + PathText(name) + " " + PathText("x.lvx")), 1,
+                      PathText(name));
+    ExpectOneLine(RunCli("import " + PathText("deep.json") + " " + PathText("x.lvx")), 1,
                   "nests deeper than");
 }
 } // namespace

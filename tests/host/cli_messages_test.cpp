@@ -2,8 +2,8 @@
 // warnings about menu settings that never show, and messages that name what
 // is wrong and why.
 #include "platform/base/FileIO.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,9 +21,8 @@ class CliMessages : public ScratchFolderTest {
 protected:
     CliMessages() : ScratchFolderTest("messages") {}
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     std::string DefaultBar() const {
-        const std::string file = Path("default.lvx");
+        const std::string file = PathText("default.lvx");
         if (!fs::exists(file)) {
             EXPECT_EQ(RunCli("new " + file).status, 0);
         }
@@ -33,23 +32,23 @@ protected:
 
 TEST_F(CliMessages, NewRefusesToReplaceAnythingUnlessForced) {
     Write("bar.lvx", "a bar of mine");
-    fs::create_directories(Path("folder.lvx"));
-    fs::create_symlink(Path("nowhere.lvx"), Path("link.lvx"));
+    fs::create_directories(PathText("folder.lvx"));
+    fs::create_symlink(PathText("nowhere.lvx"), PathText("link.lvx"));
     for (const char* name : {"bar.lvx", "folder.lvx", "link.lvx"}) {
-        const CliResult result = RunCli("new " + Path(name));
+        const CliResult result = RunCli("new " + PathText(name));
         EXPECT_EQ(result.status, 1) << name;
         EXPECT_EQ(result.err,
-                  "lumivex: " + Path(name) + ": already exists; give --force to replace it\n");
+                  "lumivex: " + PathText(name) + ": already exists; give --force to replace it\n");
         EXPECT_TRUE(result.out.empty()) << result.out;
     }
-    EXPECT_EQ(ReadWholeFile(Path("bar.lvx")), "a bar of mine");
-    EXPECT_TRUE(fs::is_directory(Path("folder.lvx")));
-    EXPECT_FALSE(fs::exists(Path("nowhere.lvx")));
+    EXPECT_EQ(ReadWholeFile(PathText("bar.lvx")), "a bar of mine");
+    EXPECT_TRUE(fs::is_directory(PathText("folder.lvx")));
+    EXPECT_FALSE(fs::exists(PathText("nowhere.lvx")));
 
-    const CliResult forced = RunCli("new --force " + Path("bar.lvx"));
+    const CliResult forced = RunCli("new --force " + PathText("bar.lvx"));
     EXPECT_EQ(forced.status, 0) << forced.err;
     EXPECT_TRUE(forced.err.empty()) << forced.err;
-    EXPECT_EQ(ReadWholeFile(Path("bar.lvx")), DefaultBar());
+    EXPECT_EQ(ReadWholeFile(PathText("bar.lvx")), DefaultBar());
 }
 
 TEST_F(CliMessages, ImportAndPublishNameEachButtonOrItemWhoseSettingNeverShows) {
@@ -90,20 +89,20 @@ TEST_F(CliMessages, ImportAndPublishNameEachButtonOrItemWhoseSettingNeverShows) 
         "shows nothing; icon names are written without \"fa-\": \"envelope\"",
     };
     Write("bar.json", json.dump());
-    const CliResult imported = RunCli("import " + Path("bar.json") + " " + Path("bar.lvx"));
+    const CliResult imported = RunCli("import " + PathText("bar.json") + " " + PathText("bar.lvx"));
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(Lines(imported.err), expected);
-    EXPECT_TRUE(fs::is_regular_file(Path("bar.lvx")));
+    EXPECT_TRUE(fs::is_regular_file(PathText("bar.lvx")));
 
-    const CliResult published = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    const CliResult published = RunCli("publish " + PathText("bar.lvx") + " " + PathText("out"));
     EXPECT_EQ(published.status, 0) << published.err;
     EXPECT_EQ(Lines(published.err), expected);
-    EXPECT_TRUE(fs::is_regular_file(Path("out/index.html")));
+    EXPECT_TRUE(fs::is_regular_file(PathText("out/index.html")));
 
     // The default bar and the sample page give no warning at all.
     Write("plain.lvx", DefaultBar());
-    EXPECT_EQ(RunCli("publish " + Path("plain.lvx") + " " + Path("plain")).err, "");
-    EXPECT_EQ(RunCli("publish --demo " + Path("demo")).err, "");
+    EXPECT_EQ(RunCli("publish " + PathText("plain.lvx") + " " + PathText("plain")).err, "");
+    EXPECT_EQ(RunCli("publish --demo " + PathText("demo")).err, "");
 }
 
 TEST_F(CliMessages, AnUnknownOrMissingCommandIsNamedWithTheListOfCommands) {
@@ -140,7 +139,7 @@ TEST_F(CliMessages, AWindowWithNoDisplayToShowItOnIsRefusedInOneLine) {
             // never ended; the timeout only stops a regression.
             const CliResult result = RunShell(
                 std::string("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ") + display.environment +
-                " timeout 30 " + LUMIVEX_CLI_PATH + " " + verb + " " + Path("bar.lvx"));
+                " timeout 30 " + LUMIVEX_CLI_PATH + " " + verb + " " + PathText("bar.lvx"));
             EXPECT_EQ(result.status, 1) << verb << " " << display.environment;
             EXPECT_EQ(result.err, display.message) << verb;
             EXPECT_EQ(ReadWholeFile(m_dir / "bar.lvx"), DefaultBar()) << verb;
@@ -151,8 +150,8 @@ TEST_F(CliMessages, AWindowWithNoDisplayToShowItOnIsRefusedInOneLine) {
 TEST_F(CliMessages, WritersKeepTheModeOwnerAndLinkOfTheFileTheyReplace) {
     Write("bar.lvx", DefaultBar());
     Write("bar.json", "{\"m_nFontSize\": 11}");
-    fs::create_directories(Path("real"));
-    fs::create_directories(Path("links"));
+    fs::create_directories(PathText("real"));
+    fs::create_directories(PathText("links"));
     // The superuser can give the file to someone else first; the writer must
     // give it back.
     const bool root = ::geteuid() == 0;
@@ -163,13 +162,13 @@ TEST_F(CliMessages, WritersKeepTheModeOwnerAndLinkOfTheFileTheyReplace) {
         std::string arguments;
     } writers[] = {
         {"new.lvx", "new --force "},
-        {"imported.lvx", "import " + Path("bar.json") + " "},
-        {"picture.png", "preview " + Path("bar.lvx") + " "},
+        {"imported.lvx", "import " + PathText("bar.json") + " "},
+        {"picture.png", "preview " + PathText("bar.lvx") + " "},
     };
     for (const auto& writer : writers) {
         SCOPED_TRACE(writer.arguments);
-        const std::string target = Path("real/" + std::string(writer.name));
-        const std::string link = Path("links/" + std::string(writer.name));
+        const std::string target = PathText("real/" + std::string(writer.name));
+        const std::string link = PathText("links/" + std::string(writer.name));
         Write("real/" + std::string(writer.name), "old");
         ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
         ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -207,15 +206,16 @@ TEST_F(CliMessages, NamesTooLongToWriteAreSaidToBe) {
     // 255 bytes is the longest name a folder can hold; the temporary name
     // beside it is shortened to fit.
     const std::string longest = std::string(251, 'b') + ".lvx";
-    const CliResult written = RunCli("new " + Path(longest));
+    const CliResult written = RunCli("new " + PathText(longest));
     EXPECT_EQ(written.status, 0) << written.err;
-    EXPECT_EQ(ReadWholeFile(Path(longest)), DefaultBar());
+    EXPECT_EQ(ReadWholeFile(PathText(longest)), DefaultBar());
 
     const std::string tooLong = std::string(255, 'b') + ".lvx";
-    for (const std::string& arguments : {"new " + Path(tooLong), "new --force " + Path(tooLong)}) {
+    for (const std::string& arguments :
+         {"new " + PathText(tooLong), "new --force " + PathText(tooLong)}) {
         const CliResult result = RunCli(arguments);
         EXPECT_EQ(result.status, 1) << arguments;
-        EXPECT_NE(result.err.find(Path(tooLong) + ": File name too long"), std::string::npos)
+        EXPECT_NE(result.err.find(PathText(tooLong) + ": File name too long"), std::string::npos)
             << result.err;
         EXPECT_EQ(result.err.find("already exists"), std::string::npos) << result.err;
     }
@@ -236,16 +236,18 @@ TEST_F(CliMessages, JsonTheReaderWouldMisreadIsRefusedNamingTheFileInReadableTex
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write("bar.json", c.text);
-        const CliResult result = RunCli("import " + Path("bar.json") + " " + Path("bar.lvx"));
+        const CliResult result =
+            RunCli("import " + PathText("bar.json") + " " + PathText("bar.lvx"));
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err.rfind("lumivex: " + Path("bar.json") + ": not valid JSON: ", 0), 0u)
+        EXPECT_EQ(result.err.rfind("lumivex: " + PathText("bar.json") + ": not valid JSON: ", 0),
+                  0u)
             << result.err;
         EXPECT_NE(result.err.find(c.detail), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_TRUE(std::all_of(result.err.begin(), result.err.end(),
                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
             << "raw bytes in " << result.err;
-        EXPECT_FALSE(fs::exists(Path("bar.lvx")));
+        EXPECT_FALSE(fs::exists(PathText("bar.lvx")));
     }
 }
 
@@ -253,8 +255,9 @@ TEST_F(CliMessages, AResultLineThatCannotBeWrittenFailsTheCommand) {
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to write to";
     Write("bar.lvx", DefaultBar());
-    for (const std::string& arguments : {"publish " + Path("bar.lvx") + " " + Path("site"),
-                                         "preview " + Path("bar.lvx") + " " + Path("bar.png")}) {
+    for (const std::string& arguments :
+         {"publish " + PathText("bar.lvx") + " " + PathText("site"),
+          "preview " + PathText("bar.lvx") + " " + PathText("bar.png")}) {
         SCOPED_TRACE(arguments);
         const CliResult full =
             RunShell(std::string(LUMIVEX_CLI_PATH) + " " + arguments + " >/dev/full");
@@ -271,18 +274,18 @@ TEST_F(CliMessages, FailedWritesNameTheTargetAndTheReasonButNeverATemporaryFile)
     Write("bar.lvx", DefaultBar());
     Write("bar.json", "{}");
     for (const char* folder : {"new.lvx", "imported.lvx", "out/index.html", "picture.png"})
-        fs::create_directories(Path(folder));
+        fs::create_directories(PathText(folder));
     const struct {
         std::string arguments;
         std::string targetAndReason;
     } cases[] = {
-        {"new --force " + Path("new.lvx"), Path("new.lvx") + ": Is a directory"},
-        {"import " + Path("bar.json") + " " + Path("imported.lvx"),
-         Path("imported.lvx") + ": Is a directory"},
-        {"publish " + Path("bar.lvx") + " " + Path("out"),
-         Path("out/index.html") + " is a folder where the page has a file"},
-        {"preview " + Path("bar.lvx") + " " + Path("picture.png"),
-         Path("picture.png") + ": Is a directory"},
+        {"new --force " + PathText("new.lvx"), PathText("new.lvx") + ": Is a directory"},
+        {"import " + PathText("bar.json") + " " + PathText("imported.lvx"),
+         PathText("imported.lvx") + ": Is a directory"},
+        {"publish " + PathText("bar.lvx") + " " + PathText("out"),
+         PathText("out/index.html") + " is a folder where the page has a file"},
+        {"preview " + PathText("bar.lvx") + " " + PathText("picture.png"),
+         PathText("picture.png") + ": Is a directory"},
     };
     for (const auto& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -306,11 +309,15 @@ TEST_F(CliMessages, InputThatIsNotWhatTheVerbReadsIsNamedWithTheWayOut) {
         std::string arguments;
         std::string message;
     } cases[] = {
-        {"export " + Path("bar.json"), "lumivex: " + Path("bar.json") + ": not a valid bar: "},
-        {"export " + Path("list.json"), "lumivex: " + Path("list.json") + ": not a valid bar: "},
-        {"export " + Path("notes.txt"), "lumivex: " + Path("notes.txt") + ": not a valid bar: "},
-        {"publish " + Path("bar.lvx") + " " + Path("out") + " --site " + Path("site.xml"),
-         "lumivex: " + Path("site.xml") + ": line 3: end tag </site> closes <page>\n"},
+        {"export " + PathText("bar.json"),
+         "lumivex: " + PathText("bar.json") + ": not a valid bar: "},
+        {"export " + PathText("list.json"),
+         "lumivex: " + PathText("list.json") + ": not a valid bar: "},
+        {"export " + PathText("notes.txt"),
+         "lumivex: " + PathText("notes.txt") + ": not a valid bar: "},
+        {"publish " + PathText("bar.lvx") + " " + PathText("out") + " --site " +
+             PathText("site.xml"),
+         "lumivex: " + PathText("site.xml") + ": line 3: end tag </site> closes <page>\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -325,12 +332,12 @@ TEST_F(CliMessages, InputThatIsNotWhatTheVerbReadsIsNamedWithTheWayOut) {
                 << result.err;
         }
     }
-    EXPECT_FALSE(fs::exists(Path("out")));
+    EXPECT_FALSE(fs::exists(PathText("out")));
 }
 
 TEST_F(CliMessages, PreviewSaysWhichHeightItMeasured) {
     Write("bar.lvx", DefaultBar());
-    const CliResult result = RunCli("preview " + Path("bar.lvx") + " " + Path("bar.png"));
+    const CliResult result = RunCli("preview " + PathText("bar.lvx") + " " + PathText("bar.png"));
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "bar height: 34 (one row, the height the phone header is centred on)\n");
 }

@@ -3,8 +3,8 @@
 #include "host/BarFile.h"
 #include "host/BarPreview.h"
 #include "host/ModuleLoader.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -26,14 +26,13 @@ protected:
     CliPreview() : ScratchFolderTest("preview") {}
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        ASSERT_EQ(RunCli("new " + Path("bar.lvx")).status, 0);
+        ASSERT_EQ(RunCli("new " + PathText("bar.lvx")).status, 0);
     }
-
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
     // Runs the verb and reads the height it printed; -1 when it printed none.
     int Preview(const std::string& options, CliResult& result) const {
-        result = RunCli("preview " + Path("bar.lvx") + " " + Path("bar.png") + " " + options);
+        result =
+            RunCli("preview " + PathText("bar.lvx") + " " + PathText("bar.png") + " " + options);
         std::smatch match;
         if (!std::regex_match(result.out, match,
                               std::regex("bar height: ([0-9]+) \\(one row, the height the phone "
@@ -48,7 +47,7 @@ TEST_F(CliPreview, DrawsTheDefaultBarAtItsMinimumHeightAndPrintsTheBarHeight) {
     const int barHeight = Preview("", result);
     ASSERT_EQ(result.status, 0) << result.err;
     ASSERT_GT(barHeight, 21); // paddings 10 and 10 and one border, then the text
-    const QImage picture(QString::fromStdString(Path("bar.png")));
+    const QImage picture(QString::fromStdString(PathText("bar.png")));
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), 900);
     EXPECT_EQ(picture.height(), barHeight + 1); // the minimum size counts two borders
@@ -68,7 +67,7 @@ TEST_F(CliPreview, APictureAsWideAsTheBreakpointShowsTheMobileBar) {
         const int barHeight =
             Preview("--width " + std::to_string(c.width) + " --height 60", result);
         ASSERT_EQ(result.status, 0) << result.err;
-        const QImage picture(QString::fromStdString(Path("bar.png")));
+        const QImage picture(QString::fromStdString(PathText("bar.png")));
         ASSERT_EQ(picture.size(), QSize(c.width, 60));
         // The toggle's first bar: 24 pixels after the border and left padding.
         const int toggleTop = (barHeight - 14) / 2;
@@ -84,7 +83,7 @@ TEST_F(CliPreview, TheResolutionIsTheOneAskedFor) {
     for (const int dpi : {96, 120, 144}) {
         CliResult result;
         ASSERT_GT(Preview("--dpi " + std::to_string(dpi), result), 0) << result.err;
-        const QImage picture(QString::fromStdString(Path("bar.png")));
+        const QImage picture(QString::fromStdString(PathText("bar.png")));
         EXPECT_NEAR(picture.dotsPerMeterY() * 0.0254, dpi, 0.5);
     }
 }
@@ -107,13 +106,13 @@ TEST_F(CliPreview, BadUsageAndBadInputAreRefused) {
         EXPECT_EQ(Preview(c.arguments, result), -1);
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-        EXPECT_FALSE(fs::exists(Path("bar.png")));
+        EXPECT_FALSE(fs::exists(PathText("bar.png")));
     }
-    const CliResult missing = RunCli("preview " + Path("none.lvx") + " " + Path("bar.png"));
+    const CliResult missing = RunCli("preview " + PathText("none.lvx") + " " + PathText("bar.png"));
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err.rfind("lumivex: ", 0), 0U) << missing.err;
     const CliResult unwritable =
-        RunCli("preview " + Path("bar.lvx") + " " + Path("no/such/folder/bar.png"));
+        RunCli("preview " + PathText("bar.lvx") + " " + PathText("no/such/folder/bar.png"));
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("cannot write the picture"), std::string::npos) << unwritable.err;
 }

@@ -5,9 +5,9 @@
 #include "host/publish/StagedPage.h"
 #include "module/CorvidaExtension.h"
 #include "platform/base/CString.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
 #include "tests/host/PublishedCss.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@ class PagePublisher : public ScratchFolderTest {
 protected:
     PagePublisher() : ScratchFolderTest("publish") {}
 
-    fs::path Path(const std::string& name) const { return m_dir / name; }
     // Saves a new bar after `change` has adjusted it.
     template <class Change> fs::path SaveBar(const std::string& name, Change change) const {
         auto bar = Module().CreateObject();

@@ -1,7 +1,7 @@
 // `lumivex publish` and the files of the designer's disk: only a link that
 // starts with "file://" names one, and only such a file is copied.
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@ protected:
         fs::create_directories(m_dir / "home");
     }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     std::set<std::string> FileNamesBelow(const std::string& folder) const {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(m_dir / folder))
@@ -30,9 +29,9 @@ protected:
 
 TEST_F(PublishLocalFiles, AFileNamedInsideAnotherAddressStaysWhereItIs) {
     Write("home/id_rsa", "PRIVATE KEY");
-    const std::string file = "file://" + Path("home/id_rsa");
+    const std::string file = "file://" + PathText("home/id_rsa");
     const std::string links[] = {"http://example.com/r?u=" + file, "./a.html?from=" + file,
-                                 " " + file, "FILE://" + Path("home/id_rsa")};
+                                 " " + file, "FILE://" + PathText("home/id_rsa")};
     nlohmann::json items = nlohmann::json::array();
     for (const std::string& link : links)
         items.push_back({{"m_strText", "Link"}, {"m_strURL", link}});
@@ -41,9 +40,9 @@ TEST_F(PublishLocalFiles, AFileNamedInsideAnotherAddressStaysWhereItIs) {
          {{{"m_strText", "LINKS"}, {"m_aItems", items}},
           {{"m_strText", "ONE"}, {"m_aItems", {{{"m_strURL", "mailto:a@example.com?" + file}}}}}}}};
     Write("bar.json", bar.dump());
-    ASSERT_EQ(RunCli("import " + Path("bar.json") + " " + Path("bar.lvx")).status, 0);
+    ASSERT_EQ(RunCli("import " + PathText("bar.json") + " " + PathText("bar.lvx")).status, 0);
 
-    const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    const CliResult result = RunCli("publish " + PathText("bar.lvx") + " " + PathText("out"));
     ASSERT_EQ(result.status, 0) << result.err;
     // No word of a linked file either; the address that starts with a blank
     // is a web address with a space in it.
@@ -53,7 +52,7 @@ TEST_F(PublishLocalFiles, AFileNamedInsideAnotherAddressStaysWhereItIs) {
                   "\" holds a space, which a browser does not follow as written (a "
                   "space is written %20)\n");
     EXPECT_EQ(FileNamesBelow("out").count("id_rsa"), 0u);
-    const std::string html = ReadWholeFile(Path("out/index.html"));
+    const std::string html = ReadWholeFile(PathText("out/index.html"));
     for (const std::string& link : links)
         EXPECT_NE(html.find("<a href=\"" + link + "\">Link</a>"), std::string::npos) << link;
     EXPECT_NE(html.find("<a href=\"mailto:a@example.com?" + file + "\">ONE</a>"),
@@ -77,7 +76,7 @@ TEST_F(PublishLocalFiles, LinksToCopiesWorkWhateverTheFileIsCalled) {
         std::string link; // as stored
         std::string href; // as the page writes it
     };
-    const std::string home = Path("home") + "/";
+    const std::string home = PathText("home") + "/";
     const std::string homeInUrl = "/" + home.substr(1); // the scratch path needs no escapes
     const std::vector<Case> cases = {
         {"report #1.pdf", "file://" + home + "report #1.pdf", "./report%20%231.pdf"},
@@ -99,13 +98,13 @@ TEST_F(PublishLocalFiles, LinksToCopiesWorkWhateverTheFileIsCalled) {
         links.emplace_back(c.name, c.link);
     }
     ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", links);
-    const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+    const CliResult result = RunCli("publish " + PathText("bar.lvx") + " " + PathText("out"));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const std::string html = ReadWholeFile(Path("out/index.html"));
+    const std::string html = ReadWholeFile(PathText("out/index.html"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadWholeFile(Path("out/" + c.name)), "bytes of " + c.name);
+        EXPECT_EQ(ReadWholeFile(PathText("out/" + c.name)), "bytes of " + c.name);
         const std::string anchor = "<a href=\"" + c.href + "\">";
         EXPECT_NE(html.find(anchor), std::string::npos) << anchor;
     }
@@ -113,9 +112,9 @@ TEST_F(PublishLocalFiles, LinksToCopiesWorkWhateverTheFileIsCalled) {
 
 TEST_F(PublishLocalFiles, ALinkedFileNeverReplacesOneOfThePagesOwn) {
     ImportBar(m_dir / "plain.json", m_dir / "plain.lvx", {});
-    ASSERT_EQ(RunCli("publish " + Path("plain.lvx") + " " + Path("out")).status, 0);
-    const std::string page = ReadWholeFile(Path("out/index.html"));
-    const std::string collapse = ReadWholeFile(Path("out/js/collapse.js"));
+    ASSERT_EQ(RunCli("publish " + PathText("plain.lvx") + " " + PathText("out")).status, 0);
+    const std::string page = ReadWholeFile(PathText("out/index.html"));
+    const std::string collapse = ReadWholeFile(PathText("out/js/collapse.js"));
     struct Case {
         std::string name;
         std::string replaced;
@@ -130,22 +129,23 @@ TEST_F(PublishLocalFiles, ALinkedFileNeverReplacesOneOfThePagesOwn) {
         SCOPED_TRACE(c.name);
         Write("home/" + c.name, "mine");
         ImportBar(m_dir / "bar.json", m_dir / "bar.lvx",
-                  {{"Notes", "file://" + Path("home/notes.txt")},
-                   {"Mine", "file://" + Path("home/" + c.name)}});
-        const CliResult result = RunCli("publish " + Path("bar.lvx") + " " + Path("out"));
+                  {{"Notes", "file://" + PathText("home/notes.txt")},
+                   {"Mine", "file://" + PathText("home/" + c.name)}});
+        const CliResult result = RunCli("publish " + PathText("bar.lvx") + " " + PathText("out"));
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, "lumivex: button 1 \"FILES\", item 2 \"Mine\" links to " +
-                                  Path("home/" + c.name) + ", which would replace the page's own " +
-                                  c.replaced + "\n");
-        EXPECT_EQ(ReadWholeFile(Path("out/index.html")), page);
-        EXPECT_EQ(ReadWholeFile(Path("out/js/collapse.js")), collapse);
+                                  PathText("home/" + c.name) +
+                                  ", which would replace the page's own " + c.replaced + "\n");
+        EXPECT_EQ(ReadWholeFile(PathText("out/index.html")), page);
+        EXPECT_EQ(ReadWholeFile(PathText("out/js/collapse.js")), collapse);
     }
     // A script of another name goes beside the bar's own.
     Write("home/menu.js", "mine();");
-    ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", {{"Mine", "file://" + Path("home/menu.js")}});
-    ASSERT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("out")).status, 0);
-    EXPECT_EQ(ReadWholeFile(Path("out/js/menu.js")), "mine();");
-    EXPECT_EQ(ReadWholeFile(Path("out/js/collapse.js")), collapse);
+    ImportBar(m_dir / "bar.json", m_dir / "bar.lvx",
+              {{"Mine", "file://" + PathText("home/menu.js")}});
+    ASSERT_EQ(RunCli("publish " + PathText("bar.lvx") + " " + PathText("out")).status, 0);
+    EXPECT_EQ(ReadWholeFile(PathText("out/js/menu.js")), "mine();");
+    EXPECT_EQ(ReadWholeFile(PathText("out/js/collapse.js")), collapse);
 }
 
 TEST_F(PublishLocalFiles, LinkedFilesAreCopiedAsTheyAreAndOnlyTheGeneratedTextsGetTheId) {
@@ -153,13 +153,13 @@ TEST_F(PublishLocalFiles, LinkedFilesAreCopiedAsTheyAreAndOnlyTheGeneratedTextsG
     std::vector<std::pair<std::string, std::string>> links;
     for (const char* name : {"other.html", "other.js", "other.css"}) {
         Write("home/" + std::string(name), text);
-        links.emplace_back(name, "file://" + Path("home/" + std::string(name)));
+        links.emplace_back(name, "file://" + PathText("home/" + std::string(name)));
     }
     ImportBar(m_dir / "bar.json", m_dir / "bar.lvx", links);
-    ASSERT_EQ(RunCli("publish " + Path("bar.lvx") + " " + Path("out")).status, 0);
+    ASSERT_EQ(RunCli("publish " + PathText("bar.lvx") + " " + PathText("out")).status, 0);
     for (const char* placed : {"other.html", "js/other.js", "css/other.css"})
-        EXPECT_EQ(ReadWholeFile(Path("out/" + std::string(placed))), text) << placed;
-    EXPECT_EQ(ReadWholeFile(Path("out/css/index.css")).find("$ID$"), std::string::npos);
-    EXPECT_NE(ReadWholeFile(Path("out/css/index.css")).find(".Lumivex1"), std::string::npos);
+        EXPECT_EQ(ReadWholeFile(PathText("out/" + std::string(placed))), text) << placed;
+    EXPECT_EQ(ReadWholeFile(PathText("out/css/index.css")).find("$ID$"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(PathText("out/css/index.css")).find(".Lumivex1"), std::string::npos);
 }
 } // namespace

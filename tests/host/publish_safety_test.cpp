@@ -5,8 +5,8 @@
 #include "host/publish/PagePublisher.h"
 #include "host/publish/StagedPage.h"
 #include "module/CorvidaExtension.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
-#include "tests/host/ScratchFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -52,7 +52,6 @@ class PublishSafety : public ScratchFolderTest {
 protected:
     PublishSafety() : ScratchFolderTest("safety") {}
 
-    fs::path Path(const std::string& name) const { return m_dir / name; }
     std::string Arg(const std::string& name) const { return "'" + Path(name).string() + "'"; }
     void Write(const std::string& name, const std::string& bytes) const {
         fs::create_directories(Path(name).parent_path());

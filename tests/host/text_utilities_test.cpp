@@ -1,8 +1,10 @@
 // The host's shared text helpers: replacements that do not feed on their own
-// output, and case handling that leaves every byte outside A to Z alone.
+// output, case handling that leaves every byte outside A to Z alone, and
+// hexadecimal digits of either case with nothing just outside their ranges.
 #include "host/publish/TextUtilities.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 TEST(TextUtilities, ReplaceAllReplacesEachOccurrenceOnce) {
@@ -33,5 +35,16 @@ TEST(TextUtilities, CaseHandlingTouchesOnlyAsciiLetters) {
     EXPECT_FALSE(EqualsAsciiNoCase("\xC3\x84", "\xC3\xA4")); // not ASCII: compared as bytes
     EXPECT_TRUE(StartsWithAsciiNoCase("SmartLink://next", "smartlink://"));
     EXPECT_FALSE(StartsWithAsciiNoCase("smart", "smartlink://"));
+}
+
+TEST(TextUtilities, HexDigitValueReadsBothCasesAndRefusesTheBytesAround) {
+    const std::pair<unsigned char, int> cases[] = {
+        {'0', 0},  {'9', 9},  {'a', 10}, {'f', 15},  {'A', 10},  {'F', 15},
+        {'/', -1}, {':', -1}, {'`', -1}, {'g', -1},  {'@', -1},  {'G', -1},
+        {'%', -1}, {' ', -1}, {0, -1},   {0xC3, -1}, {0xE6, -1}, // 'C' and 'f' with the high bit
+                                                                 // set
+    };
+    for (const auto& [c, value] : cases)
+        EXPECT_EQ(HexDigitValue(c), value) << static_cast<int>(c);
 }
 } // namespace

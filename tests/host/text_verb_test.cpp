@@ -2,6 +2,7 @@
 #include "host/BarFile.h"
 #include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
+#include "tests/ScratchFolder.h"
 #include "tests/host/CliRun.h"
 #include "tests/output/markup_text.h"
 
@@ -13,14 +14,12 @@ namespace fs = std::filesystem;
 using markup_test::Entry;
 using markup_test::Utf8;
 
-class TextVerbTest : public ::testing::Test {
+class TextVerbTest : public ScratchFolderTest {
 protected:
+    TextVerbTest() : ScratchFolderTest("text") {}
+
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumivex-text-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ScratchFolderTest::SetUp();
         // A bar that differs from the defaults where the texts show it.
         bar.m_strMobileTitle = u"Men\u00fc";
         bar.m_strFontName = u"Open Sans";
@@ -36,14 +35,11 @@ protected:
         bar.m_mapBreakpointData.SetAt(u"768", u"20");
         SaveBarFile(bar, BarPath());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string BarPath() const { return (m_dir / "bar.lvx").string(); }
+    std::string BarPath() const { return PathText("bar.lvx"); }
     CliResult Text(const std::string& arguments) const {
         return RunCli("text " + arguments + " " + BarPath());
     }
 
-    fs::path m_dir;
     CCorvidaExtension bar;
 };
 } // namespace
@@ -130,7 +126,7 @@ TEST_F(TextVerbTest, RefusesBadUse) {
         {"text breakpoint-css " + BarPath(), 2, "--breakpoint"},
         {"text css --breakpoint wide " + BarPath(), 2, "--breakpoint"},
         {"text html", 2, "BAR"},
-        {"text html " + (m_dir / "absent.lvx").string(), 1, "absent.lvx"},
+        {"text html " + PathText("absent.lvx"), 1, "absent.lvx"},
     };
     for (const auto& c : cases) {
         const CliResult result = RunCli(c.arguments);

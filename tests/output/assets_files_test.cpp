@@ -4,6 +4,7 @@
 #include "output/ResourceFiles.h"
 #include "output/UniqueStrings.h"
 #include "resources/ModuleResources.h"
+#include "tests/ScratchFolder.h"
 #include "tests/output/markup_text.h"
 
 #include <algorithm>
@@ -29,17 +30,15 @@ std::string PackageScript(const char* name) {
     return ReadBytes(fs::path(LUMIVEX_NODE_MODULES) / "bootstrap" / "js" / name);
 }
 
-class AssetFilesTest : public ::testing::Test {
+class AssetFilesTest : public ScratchFolderTest {
 protected:
+    AssetFilesTest() : ScratchFolderTest("assets") {}
+
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumivex-assets-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
+        ScratchFolderTest::SetUp();
         fs::create_directories(m_dir / "source");
         bar.m_aButtons.RemoveAll();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     // The publish folder as the host passes it: ending with a separator.
     CString Site() const { return FromUtf8((m_dir / "site").string() + "/"); }
@@ -68,7 +67,6 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
     CCorvidaExtension bar;
 };
 } // namespace

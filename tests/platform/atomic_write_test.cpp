@@ -2,6 +2,7 @@
 // writes whose temporary files cannot be planted and do not pile up.
 #include "platform/base/CString.h"
 #include "platform/base/FileIO.h"
+#include "tests/ScratchFolder.h"
 
 #include <cerrno>
 #include <climits>
@@ -41,21 +42,10 @@ int FlushFailsAndBreaksTheClose(int fd) {
     return -1;
 }
 
-class AtomicWrite : public testing::Test {
+class AtomicWrite : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("lumivex-fileio-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    AtomicWrite() : ScratchFolderTest("fileio") {}
 
-    fs::path Path(const std::string& name) const { return m_dir / name; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-    }
     std::string Read(const std::string& name) const {
         std::ifstream in(Path(name), std::ios::binary);
         std::ostringstream text;
@@ -69,8 +59,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(AtomicWrite, PlantedLinksUnderTemporaryNamesAreNeverWrittenThrough) {

@@ -1,5 +1,6 @@
-// A folder of its own for each host test, named after the process and the
-// test so that parallel test processes never meet, and removed afterwards.
+// A folder of its own for each test that writes files, named after the
+// process and the test so that parallel test processes never meet, and
+// removed afterwards.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,11 @@ protected:
         std::filesystem::create_directories(m_dir);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    // A file or folder in the test's folder, and the same as the text a
+    // command line takes.
+    std::filesystem::path Path(const std::string& name) const { return m_dir / name; }
+    std::string PathText(const std::string& name) const { return Path(name).string(); }
 
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(m_dir / name, std::ios::binary) << bytes;
