@@ -198,7 +198,10 @@ void DesignWindow::CreateActions() {
     connect(m_saveAction, &QAction::triggered, this, &DesignWindow::SaveBar);
 
     m_saveAsAction = new QAction(tr("Save &As..."), this);
-    m_saveAsAction->setShortcuts(QKeySequence::SaveAs);
+    // Desktops that name no Save As key (Qt's default scheme names none) get
+    // the one GNOME and KDE use.
+    m_saveAsAction->setShortcuts(
+        StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     connect(m_saveAsAction, &QAction::triggered, this, &DesignWindow::SaveBarAs);
 
     m_publishAction = new QAction(tr("&Publish..."), this);

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
@@ -834,6 +835,53 @@ TEST_F(DesignWindowTest, AReadOnlyBarIsLeftAsItIsAndSaveAsIsOffered) {
     EXPECT_EQ(Document().File(), other);
 }
 
+// Save As has the desktop's key, which the File menu shows on its line:
+// Ctrl+Shift+S opens the dialog, and the bar goes under the name typed there,
+// the file it came from left as it was.
+TEST_F(DesignWindowTest, CtrlShiftSSavesAsAndTheFileMenuShowsTheKey) {
+    const fs::path bar = m_dir / "bar.lvx";
+    const fs::path copy = m_dir / "copy.lvx";
+    BarDocument(Module(), {}).SaveAs(bar);
+    const std::string before = ReadWholeFile(bar);
+    OpenWindow({}, bar);
+
+    Key(Qt::Key_F, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    SavePicture(*menu, "file-menu");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(list, nullptr);
+    QString shown;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->text(QAccessible::Name) == QStringLiteral("Save As..."))
+            shown = list->child(i)->text(QAccessible::Accelerator);
+    }
+    EXPECT_EQ(shown.toStdString(), "Ctrl+Shift+S");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    RemoveFirstButton();
+    QString title;
+    {
+        ModalSteps steps({[&title, &copy](QWidget& dialog) {
+            ASSERT_NE(qobject_cast<QFileDialog*>(&dialog), nullptr);
+            title = dialog.windowTitle();
+            TypeAndEnter(dialog.findChild<QLineEdit*>("fileNameEdit"),
+                         QString::fromStdString(copy.string()));
+        }});
+        Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(title.toStdString(), "Save Bar As");
+    EXPECT_EQ(Document().File(), copy);
+    EXPECT_EQ(FileBytes(copy), Document().PageBytes());
+    EXPECT_EQ(ReadWholeFile(bar), before);
+    EXPECT_FALSE(TitleShowsUnsaved());
+    EXPECT_TRUE(Window().windowTitle().startsWith(QStringLiteral("copy.lvx")))
+        << Window().windowTitle().toStdString();
+}
+
 TEST_F(DesignWindowTest, SaveThroughALinkWritesTheLinkedBarAndKeepsItsMode) {
     fs::create_directories(m_dir / "real");
     const fs::path real = m_dir / "real" / "bar.lvx";
@@ -1302,6 +1350,7 @@ TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
         {"New", QKeySequence(QKeySequence::New)},
         {"Open...", QKeySequence(QKeySequence::Open)},
         {"Save", QKeySequence(QKeySequence::Save)},
+        {"Save As...", QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
         {"Publish...", QKeySequence(QStringLiteral("Ctrl+Shift+P"))},
         {"Quit", QKeySequence(QStringLiteral("Ctrl+Q"))},
         {"Undo", QKeySequence(QStringLiteral("Ctrl+Z"))},
@@ -1316,9 +1365,10 @@ TEST_F(DesignWindowTest, EveryCommandHasAMenuEntryWithItsShortcut) {
         EXPECT_FALSE(keys.isEmpty()) << name;
         EXPECT_TRUE(shortcuts[QString::fromUtf8(name)].contains(keys)) << name;
     }
-    ASSERT_TRUE(shortcuts.count(QStringLiteral("Save As...")));
-    EXPECT_EQ(shortcuts[QStringLiteral("Save As...")],
-              QKeySequence::keyBindings(QKeySequence::SaveAs));
+    // The desktop's own Save As keys work too, where it names any.
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::SaveAs))
+        EXPECT_TRUE(shortcuts[QStringLiteral("Save As...")].contains(keys))
+            << keys.toString().toStdString();
     EXPECT_EQ(View().accessibleName(), QStringLiteral("Page"));
 }
 // Keyboard users: Tab goes from the page to the toolbar's screen widths and
