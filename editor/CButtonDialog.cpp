@@ -4,51 +4,41 @@
 #include "editor/ListButtons.h"
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CDataExchange.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 #include <utility>
 
-namespace {
+namespace Id = ButtonDialogControl;
 
-constexpr int kTemplateId = 31810;
-constexpr int kTextEdit = 5048;
-constexpr int kIconCombo = 5065;
-constexpr int kActiveCheck = 5060;
-constexpr int kIconHeightReference = 5066;
-constexpr int kItemList = 5059;
-constexpr int kAddButton = 750;
-constexpr int kEditButton = 5028;
-constexpr int kRemoveButton = 1347;
-constexpr int kRemoveAllButton = 1348;
-constexpr int kMoveUpButton = 5037;
-constexpr int kMoveDownButton = 5038;
+std::span<const NotificationEntry<CButtonDialog>> CButtonDialog::Notifications() {
+    static constexpr NotificationEntry<CButtonDialog> kNotifications[] = {
+        OnCommandEntry(Id::kAdd, BN_CLICKED, &CButtonDialog::OnAdd),
+        OnCommandEntry(Id::kEdit, BN_CLICKED, &CButtonDialog::OnEdit),
+        OnNotifyEntry(Id::kItems, NM_DBLCLK, &CButtonDialog::OnDblClkItems),
+        OnNotifyEntry(Id::kItems, LVN_ITEMCHANGED, &CButtonDialog::OnItemChanged),
+        OnCommandEntry(Id::kRemove, BN_CLICKED, &CButtonDialog::OnRemove),
+        OnCommandEntry(Id::kRemoveAll, BN_CLICKED, &CButtonDialog::OnRemoveAll),
+        OnCommandEntry(Id::kMoveUp, BN_CLICKED, &CButtonDialog::OnMoveUp),
+        OnCommandEntry(Id::kMoveDown, BN_CLICKED, &CButtonDialog::OnMoveDown),
+        OnNotifyEntry(Id::kItems, NM_ROWDROPPED, &CButtonDialog::OnDropItem),
+        OnCommandEntry(Id::kIcon, CBN_SELCHANGE, &CButtonDialog::OnChangeIcon),
+    };
+    return kNotifications;
+}
 
-} // namespace
-
-const NotificationEntry<CButtonDialog> CButtonDialog::kNotifications[] = {
-    OnCommandEntry(kAddButton, BN_CLICKED, &CButtonDialog::OnAdd),
-    OnCommandEntry(kEditButton, BN_CLICKED, &CButtonDialog::OnEdit),
-    OnNotifyEntry(kItemList, NM_DBLCLK, &CButtonDialog::OnDblClkItems),
-    OnNotifyEntry(kItemList, LVN_ITEMCHANGED, &CButtonDialog::OnItemChanged),
-    OnCommandEntry(kRemoveButton, BN_CLICKED, &CButtonDialog::OnRemove),
-    OnCommandEntry(kRemoveAllButton, BN_CLICKED, &CButtonDialog::OnRemoveAll),
-    OnCommandEntry(kMoveUpButton, BN_CLICKED, &CButtonDialog::OnMoveUp),
-    OnCommandEntry(kMoveDownButton, BN_CLICKED, &CButtonDialog::OnMoveDown),
-    OnNotifyEntry(kItemList, NM_ROWDROPPED, &CButtonDialog::OnDropItem),
-    OnCommandEntry(kIconCombo, CBN_SELCHANGE, &CButtonDialog::OnChangeIcon),
-};
-
-CButtonDialog::CButtonDialog(CWnd* parent) : CDialog(ModuleDialogTemplate(kTemplateId), parent) {}
+CButtonDialog::CButtonDialog(CWnd* parent)
+    : CDialog(ModuleDialogTemplate(kButtonDialogTemplateId), parent) {}
 
 bool CButtonDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
-    return DispatchNotification<CButtonDialog>(*this, kNotifications, id, code, header, result);
+    return DispatchNotification<CButtonDialog>(*this, Notifications(), id, code, header, result);
 }
 
 void CButtonDialog::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, kIconCombo, m_comboIcon);
-    DDX_Control(dx, kItemList, m_listItems);
-    DDX_Text(dx, kTextEdit, m_strText);
-    DDX_Check(dx, kActiveCheck, m_bActive);
+    DDX_Control(dx, Id::kIcon, m_comboIcon);
+    DDX_Control(dx, Id::kItems, m_listItems);
+    DDX_Text(dx, Id::kButtonText, m_strText);
+    DDX_Check(dx, Id::kActive, m_bActive);
 }
 
 BOOL CButtonDialog::OnInitDialog() {
@@ -69,7 +59,7 @@ BOOL CButtonDialog::OnInitDialog() {
     AutoSizeColumns();
     UpdateSelectionButtons();
 
-    const auto& reference = *static_cast<CComboBox*>(GetDlgItem(kIconHeightReference));
+    const auto& reference = *static_cast<CComboBox*>(GetDlgItem(Id::kIconHeightReference));
     m_comboIcon.SetItemHeight(-1, static_cast<UINT>(reference.GetItemHeight(-1)));
     m_comboIcon.SetRedraw(0);
     FillIconEntries(m_comboIcon);
@@ -114,10 +104,10 @@ void CButtonDialog::UpdateSelectionButtons() {
     ReadSelection();
     const bool any = m_rows.GetSelected() >= 0;
     const std::pair<int, bool> states[] = {
-        {kEditButton, any},
-        {kRemoveButton, any},
-        {kMoveUpButton, m_rows.CanMoveUp()},
-        {kMoveDownButton, m_rows.CanMoveDown()},
+        {Id::kEdit, any},
+        {Id::kRemove, any},
+        {Id::kMoveUp, m_rows.CanMoveUp()},
+        {Id::kMoveDown, m_rows.CanMoveDown()},
     };
     EnableListButtons(*this, states, m_listItems);
 }

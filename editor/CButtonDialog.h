@@ -9,6 +9,8 @@
 #include "platform/gui/CDialog.h"
 #include "platform/gui/CListCtrl.h"
 
+#include <span>
+
 class CSiteTree;
 
 class CButtonDialog : public CDialog {
@@ -31,6 +33,9 @@ public:
     void DoDataExchange(CDataExchange* dx) override;
 
     const CButtonItemRows& Rows() const { return m_rows; }
+
+    // The handlers, by control id and notification code.
+    static std::span<const NotificationEntry<CButtonDialog>> Notifications();
 
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
@@ -60,8 +65,6 @@ private:
     // Takes the list's selected row into the rows' selection.
     void ReadSelection();
     void SelectRow(int row);
-
-    static const NotificationEntry<CButtonDialog> kNotifications[];
 
     CButtonItemRows m_rows;
 };

@@ -8,29 +8,21 @@
 #include "platform/base/CArchive.h"
 #include "platform/gui/CDataExchange.h"
 #include "platform/gui/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-namespace {
-constexpr int IDC_BUTTON_LIST = 5026;
-constexpr int IDC_ADD = 5027;
-constexpr int IDC_EDIT = 5028;
-constexpr int IDC_REMOVE = 5029;
-constexpr int IDC_COPY = 606;
-constexpr int IDC_PASTE = 1182;
-constexpr int IDC_MOVE_UP = 5037;
-constexpr int IDC_MOVE_DOWN = 5038;
-} // namespace
+namespace Id = GeneralPageControl;
 
 CGeneralPage::CGeneralPage() : CPropertyPage(ModuleDialogTemplate(kGeneralPageTemplateId)) {
     m_psp.dwFlags |= PSP_HASHELP;
 }
 
 void CGeneralPage::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, IDC_BUTTON_LIST, m_listButtons);
+    DDX_Control(dx, Id::kButtonList, m_listButtons);
 }
 
 BOOL CGeneralPage::OnInitDialog() {
@@ -46,20 +38,24 @@ BOOL CGeneralPage::OnInitDialog() {
     return 1;
 }
 
-bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+std::span<const NotificationEntry<CGeneralPage>> CGeneralPage::Notifications() {
     static constexpr NotificationEntry<CGeneralPage> kNotifications[] = {
-        OnCommandEntry(IDC_ADD, BN_CLICKED, &CGeneralPage::OnAdd),
-        OnCommandEntry(IDC_EDIT, BN_CLICKED, &CGeneralPage::OnEdit),
-        OnCommandEntry(IDC_REMOVE, BN_CLICKED, &CGeneralPage::OnRemove),
-        OnCommandEntry(IDC_COPY, BN_CLICKED, &CGeneralPage::OnCopy),
-        OnCommandEntry(IDC_PASTE, BN_CLICKED, &CGeneralPage::OnPaste),
-        OnCommandEntry(IDC_MOVE_UP, BN_CLICKED, &CGeneralPage::OnMoveUp),
-        OnCommandEntry(IDC_MOVE_DOWN, BN_CLICKED, &CGeneralPage::OnMoveDown),
-        OnCommandEntry(IDC_BUTTON_LIST, LBN_DBLCLK, &CGeneralPage::OnEdit),
-        OnCommandEntry(IDC_BUTTON_LIST, LBN_SELCHANGE, &CGeneralPage::UpdateSelectionButtons),
-        OnNotifyEntry(IDC_BUTTON_LIST, NM_ROWDROPPED, &CGeneralPage::OnDropButton),
+        OnCommandEntry(Id::kAdd, BN_CLICKED, &CGeneralPage::OnAdd),
+        OnCommandEntry(Id::kEdit, BN_CLICKED, &CGeneralPage::OnEdit),
+        OnCommandEntry(Id::kRemove, BN_CLICKED, &CGeneralPage::OnRemove),
+        OnCommandEntry(Id::kCopy, BN_CLICKED, &CGeneralPage::OnCopy),
+        OnCommandEntry(Id::kPaste, BN_CLICKED, &CGeneralPage::OnPaste),
+        OnCommandEntry(Id::kMoveUp, BN_CLICKED, &CGeneralPage::OnMoveUp),
+        OnCommandEntry(Id::kMoveDown, BN_CLICKED, &CGeneralPage::OnMoveDown),
+        OnCommandEntry(Id::kButtonList, LBN_DBLCLK, &CGeneralPage::OnEdit),
+        OnCommandEntry(Id::kButtonList, LBN_SELCHANGE, &CGeneralPage::UpdateSelectionButtons),
+        OnNotifyEntry(Id::kButtonList, NM_ROWDROPPED, &CGeneralPage::OnDropButton),
     };
-    return DispatchNotification(*this, kNotifications, id, code, header, result);
+    return kNotifications;
+}
+
+bool CGeneralPage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
+    return DispatchNotification(*this, Notifications(), id, code, header, result);
 }
 
 BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -68,7 +64,7 @@ BOOL CGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 void CGeneralPage::UpdatePasteButton() {
-    if (CWnd* paste = GetDlgItem(IDC_PASTE))
+    if (CWnd* paste = GetDlgItem(Id::kPaste))
         paste->EnableWindow(IsMenuDataAvailable());
 }
 
@@ -77,10 +73,10 @@ void CGeneralPage::UpdateSelectionButtons() {
     const int count = m_listButtons.GetCount();
     const bool any = selected >= 0 && selected < count;
     const std::pair<int, bool> states[] = {
-        {IDC_EDIT, any},
-        {IDC_REMOVE, any},
-        {IDC_MOVE_UP, any && selected > 0},
-        {IDC_MOVE_DOWN, any && selected < count - 1},
+        {Id::kEdit, any},
+        {Id::kRemove, any},
+        {Id::kMoveUp, any && selected > 0},
+        {Id::kMoveDown, any && selected < count - 1},
     };
     EnableListButtons(*this, states, m_listButtons);
 }

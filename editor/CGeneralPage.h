@@ -8,6 +8,8 @@
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertyPage.h"
 
+#include <span>
+
 class CGeneralPage : public CPropertyPage {
 public:
     CGeneralPage();
@@ -25,6 +27,9 @@ public:
     CListBox m_listButtons;
     CMenuItemArray m_aButtons;
     CSiteTree* m_pSiteTree = nullptr;
+
+    // The handlers, by control id and notification code.
+    static std::span<const NotificationEntry<CGeneralPage>> Notifications();
 
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;

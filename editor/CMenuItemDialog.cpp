@@ -5,72 +5,59 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CFileDialog.h"
 #include "platform/gui/CStatic.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
-namespace {
+namespace Id = MenuItemDialogControl;
 
-constexpr int kTemplateId = 31814;
-constexpr int kTextEdit = 142;
-constexpr int kIconCombo = 5065;
-constexpr int kKindList = 148;
-constexpr int kUrlLabel = 5051;
-constexpr int kUrlCombo = 5040;
-constexpr int kPageEdit = 434;
-constexpr int kFileEdit = 127;
-constexpr int kSpecialPageList = 692;
-constexpr int kSelectButton = 192;
-constexpr int kBrowseButton = 128;
-constexpr int kBookmarkList = 265;
-constexpr int kTargetList = 689;
-constexpr int kValueCombo = 5018;
-
-} // namespace
-
-const NotificationEntry<CMenuItemDialog> CMenuItemDialog::kNotifications[] = {
-    OnCommandEntry(kTextEdit, EN_CHANGE, &CMenuItemDialog::OnChangeText),
-    OnCommandEntry(kKindList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeKind),
-    OnCommandEntry(kKindList, CBN_SELENDOK, &CMenuItemDialog::OnKindChosen),
-    OnCommandEntry(kUrlCombo, CBN_SETFOCUS, &CMenuItemDialog::OnUrlFocus),
-    OnCommandEntry(kUrlCombo, CBN_EDITCHANGE, &CMenuItemDialog::OnEditUrl),
-    OnCommandEntry(kTargetList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeTarget),
-    OnCommandEntry(kBookmarkList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeBookmark),
-    OnCommandEntry(kSpecialPageList, CBN_SELCHANGE, &CMenuItemDialog::OnChangeSpecialPage),
-    OnCommandEntry(kIconCombo, CBN_SELCHANGE, &CMenuItemDialog::OnChangeIcon),
-    OnCommandEntry(kSelectButton, BN_CLICKED, &CMenuItemDialog::OnSelect),
-    OnCommandEntry(kBrowseButton, BN_CLICKED, &CMenuItemDialog::OnBrowse),
-};
+std::span<const NotificationEntry<CMenuItemDialog>> CMenuItemDialog::Notifications() {
+    static constexpr NotificationEntry<CMenuItemDialog> kNotifications[] = {
+        OnCommandEntry(Id::kText, EN_CHANGE, &CMenuItemDialog::OnChangeText),
+        OnCommandEntry(Id::kLinkTo, CBN_SELCHANGE, &CMenuItemDialog::OnChangeKind),
+        OnCommandEntry(Id::kLinkTo, CBN_SELENDOK, &CMenuItemDialog::OnKindChosen),
+        OnCommandEntry(Id::kUrl, CBN_SETFOCUS, &CMenuItemDialog::OnUrlFocus),
+        OnCommandEntry(Id::kUrl, CBN_EDITCHANGE, &CMenuItemDialog::OnEditUrl),
+        OnCommandEntry(Id::kTarget, CBN_SELCHANGE, &CMenuItemDialog::OnChangeTarget),
+        OnCommandEntry(Id::kBookmark, CBN_SELCHANGE, &CMenuItemDialog::OnChangeBookmark),
+        OnCommandEntry(Id::kSpecialPage, CBN_SELCHANGE, &CMenuItemDialog::OnChangeSpecialPage),
+        OnCommandEntry(Id::kIcon, CBN_SELCHANGE, &CMenuItemDialog::OnChangeIcon),
+        OnCommandEntry(Id::kSelect, BN_CLICKED, &CMenuItemDialog::OnSelect),
+        OnCommandEntry(Id::kBrowse, BN_CLICKED, &CMenuItemDialog::OnBrowse),
+    };
+    return kNotifications;
+}
 
 CMenuItemDialog::CMenuItemDialog(CWnd* parent)
-    : CDialog(ModuleDialogTemplate(kTemplateId), parent) {}
+    : CDialog(ModuleDialogTemplate(kMenuItemDialogTemplateId), parent) {}
 
 bool CMenuItemDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
     if (m_bLoading)
         return false;
-    return DispatchNotification<CMenuItemDialog>(*this, kNotifications, id, code, header, result);
+    return DispatchNotification<CMenuItemDialog>(*this, Notifications(), id, code, header, result);
 }
 
 void CMenuItemDialog::DoDataExchange(CDataExchange* dx) {
     const bool loading = !dx->m_bSaveAndValidate;
     m_bLoading = loading;
-    DDX_Control(dx, kIconCombo, m_comboIcon);
-    DDX_Control(dx, kBookmarkList, m_comboBookmark);
-    DDX_Text(dx, kTextEdit, m_strText);
+    DDX_Control(dx, Id::kIcon, m_comboIcon);
+    DDX_Control(dx, Id::kBookmark, m_comboBookmark);
+    DDX_Text(dx, Id::kText, m_strText);
     // The page field only shows the chosen page, and Select... alone changes
     // it; without a page it is empty, with the hint in grey, so that the hint
     // cannot be copied or read as the page.
     if (loading) {
-        auto* pageField = static_cast<CEdit*>(dx->PrepareEditCtrl(kPageEdit));
+        auto* pageField = static_cast<CEdit*>(dx->PrepareEditCtrl(Id::kPageName));
         if (pageField)
             pageField->SetWindowText(m_strPageName == kNoPageChosen ? CString() : m_strPageName);
     }
-    DDX_CBString(dx, kValueCombo, m_strTarget);
-    DDX_CBString(dx, kUrlCombo, m_strURL);
-    DDX_CBIndex(dx, kKindList, m_nLinkKind);
-    DDX_Control(dx, kUrlCombo, m_comboURL);
-    DDX_Control(dx, kTargetList, m_comboTarget);
-    DDX_CBIndex(dx, kTargetList, m_nTargetKind);
-    DDX_Text(dx, kFileEdit, m_strFileName);
-    DDX_CBIndex(dx, kSpecialPageList, m_nSpecialPage);
+    DDX_CBString(dx, Id::kValue, m_strTarget);
+    DDX_CBString(dx, Id::kUrl, m_strURL);
+    DDX_CBIndex(dx, Id::kLinkTo, m_nLinkKind);
+    DDX_Control(dx, Id::kUrl, m_comboURL);
+    DDX_Control(dx, Id::kTarget, m_comboTarget);
+    DDX_CBIndex(dx, Id::kTarget, m_nTargetKind);
+    DDX_Text(dx, Id::kFileName, m_strFileName);
+    DDX_CBIndex(dx, Id::kSpecialPage, m_nSpecialPage);
     // The bookmark list shows the model's list; its entries are found by text,
     // so the list's own sorting cannot shift them.
     if (loading) {
@@ -109,8 +96,8 @@ void CMenuItemDialog::ShowBookmarks() {
 BOOL CMenuItemDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     // The template fills the kind list.
-    auto& kinds = *static_cast<CComboBox*>(GetDlgItem(kKindList));
-    static_cast<CEdit*>(GetDlgItem(kPageEdit))->SetCueBanner(kNoPageChosen);
+    auto& kinds = *static_cast<CComboBox*>(GetDlgItem(Id::kLinkTo));
+    static_cast<CEdit*>(GetDlgItem(Id::kPageName))->SetCueBanner(kNoPageChosen);
     m_comboURL.LoadHistory(u"URL_History");
     Open();
     if (!m_bAddMode)
@@ -131,19 +118,19 @@ BOOL CMenuItemDialog::OnInitDialog() {
 
 void CMenuItemDialog::ShowControls() {
     const CLinkControlState& c = Controls();
-    GetDlgItem(kUrlLabel)->SetWindowText(c.m_strUrlLabel);
+    GetDlgItem(Id::kUrlLabel)->SetWindowText(c.m_strUrlLabel);
     const auto show = [this](int id, bool shown) {
         GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     };
-    show(kUrlCombo, c.m_bUrlShown);
-    show(kPageEdit, c.m_bPageShown);
-    show(kSelectButton, c.m_bPageShown);
-    show(kFileEdit, c.m_bFileShown);
-    show(kBrowseButton, c.m_bFileShown);
-    show(kSpecialPageList, c.m_bSpecialShown);
-    GetDlgItem(kTargetList)->EnableWindow(c.m_bTargetEnabled);
-    GetDlgItem(kValueCombo)->EnableWindow(c.m_bValueEnabled);
-    GetDlgItem(kBookmarkList)->EnableWindow(c.m_bBookmarkEnabled);
+    show(Id::kUrl, c.m_bUrlShown);
+    show(Id::kPageName, c.m_bPageShown);
+    show(Id::kSelect, c.m_bPageShown);
+    show(Id::kFileName, c.m_bFileShown);
+    show(Id::kBrowse, c.m_bFileShown);
+    show(Id::kSpecialPage, c.m_bSpecialShown);
+    GetDlgItem(Id::kTarget)->EnableWindow(c.m_bTargetEnabled);
+    GetDlgItem(Id::kValue)->EnableWindow(c.m_bValueEnabled);
+    GetDlgItem(Id::kBookmark)->EnableWindow(c.m_bBookmarkEnabled);
 }
 
 void CMenuItemDialog::MoveFocus() {
@@ -152,16 +139,16 @@ void CMenuItemDialog::MoveFocus() {
     case LinkFocus::Unchanged:
         return;
     case LinkFocus::UrlField:
-        id = kUrlCombo;
+        id = Id::kUrl;
         break;
     case LinkFocus::SelectButton:
-        id = kSelectButton;
+        id = Id::kSelect;
         break;
     case LinkFocus::FileField:
-        id = kFileEdit;
+        id = Id::kFileName;
         break;
     case LinkFocus::SpecialPageList:
-        id = kSpecialPageList;
+        id = Id::kSpecialPage;
         break;
     }
     GotoDlgCtrl(GetDlgItem(id));

@@ -9,6 +9,8 @@
 #include "platform/gui/CComboBox.h"
 #include "platform/gui/CDialog.h"
 
+#include <span>
+
 class CMenuItemDialog : public CDialog, public CMenuItemLinkModel {
 public:
     explicit CMenuItemDialog(CWnd* parent = nullptr);
@@ -25,6 +27,9 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(CDataExchange* dx) override;
+
+    // The handlers, by control id and notification code.
+    static std::span<const NotificationEntry<CMenuItemDialog>> Notifications();
 
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
@@ -47,8 +52,6 @@ private:
     void ShowControls();
     void MoveFocus();
     void ShowBookmarks();
-
-    static const NotificationEntry<CMenuItemDialog> kNotifications[];
 
     // Set while the members are written into the controls, whose change
     // notifications must not read them back half written.

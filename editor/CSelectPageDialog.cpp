@@ -3,16 +3,16 @@
 #include "editor/ModuleIcons.h"
 #include "platform/gui/CDataExchange.h"
 #include "platform/gui/HostProfile.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 namespace {
 
-constexpr int kTreeControl = 1006;
 constexpr const char16_t* kProfileSection = u"Settings";
 constexpr const char16_t* kLastExpandedEntry = u"LastExpanded";
 
 constexpr LayoutMapEntry kLayoutMap[] = {
-    {kTreeControl, LAYOUT_RESIZE_X | LAYOUT_RESIZE_Y},
+    {SelectPageDialogControl::kPageTree, LAYOUT_RESIZE_X | LAYOUT_RESIZE_Y},
     {IDOK, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
     {IDCANCEL, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
     {-1, 0},
@@ -20,11 +20,17 @@ constexpr LayoutMapEntry kLayoutMap[] = {
 
 } // namespace
 
-const NotificationEntry<CSelectPageDialog> CSelectPageDialog::kNotifications[] = {
-    OnNotifyEntry(kTreeControl, NM_DBLCLK, &CSelectPageDialog::OnDblClkTree),
-    OnNotifyEntry(kTreeControl, TVN_ITEMEXPANDED, &CSelectPageDialog::OnItemExpanded),
-    OnNotifyEntry(kTreeControl, TVN_SELCHANGED, &CSelectPageDialog::OnSelChanged),
-};
+std::span<const NotificationEntry<CSelectPageDialog>> CSelectPageDialog::Notifications() {
+    static constexpr NotificationEntry<CSelectPageDialog> kNotifications[] = {
+        OnNotifyEntry(SelectPageDialogControl::kPageTree, NM_DBLCLK,
+                      &CSelectPageDialog::OnDblClkTree),
+        OnNotifyEntry(SelectPageDialogControl::kPageTree, TVN_ITEMEXPANDED,
+                      &CSelectPageDialog::OnItemExpanded),
+        OnNotifyEntry(SelectPageDialogControl::kPageTree, TVN_SELCHANGED,
+                      &CSelectPageDialog::OnSelChanged),
+    };
+    return kNotifications;
+}
 
 CSelectPageDialog::CSelectPageDialog(CWnd* parent)
     : CResizableDialog(ModuleDialogTemplate(kSelectPageDialogTemplateId), parent) {}
@@ -38,11 +44,12 @@ const LayoutMapEntry* CSelectPageDialog::GetLayoutMap() const {
 }
 
 bool CSelectPageDialog::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
-    return DispatchNotification<CSelectPageDialog>(*this, kNotifications, id, code, header, result);
+    return DispatchNotification<CSelectPageDialog>(*this, Notifications(), id, code, header,
+                                                   result);
 }
 
 void CSelectPageDialog::DoDataExchange(CDataExchange* dx) {
-    DDX_Control(dx, kTreeControl, m_treePages);
+    DDX_Control(dx, SelectPageDialogControl::kPageTree, m_treePages);
 }
 
 BOOL CSelectPageDialog::OnInitDialog() {

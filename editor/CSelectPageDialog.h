@@ -9,6 +9,7 @@
 #include "platform/gui/CImageList.h"
 #include "platform/gui/CTreeCtrl.h"
 
+#include <span>
 #include <vector>
 
 class CSiteNode;
@@ -34,6 +35,9 @@ public:
     // The tree's item for a model item: for tests and pictures.
     HTREEITEM TreeItem(int item) const { return m_aTreeItems[static_cast<std::size_t>(item)]; }
 
+    // The handlers, by control id and notification code.
+    static std::span<const NotificationEntry<CSelectPageDialog>> Notifications();
+
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;
     // The tree grows with the dialog; OK and Cancel keep to its lower right corner.
@@ -44,8 +48,6 @@ private:
     void OnItemExpanded(NMHDR* header, LRESULT* result);
     void OnSelChanged(NMHDR* header, LRESULT* result);
     int ItemOf(HTREEITEM item) const;
-
-    static const NotificationEntry<CSelectPageDialog> kNotifications[];
 
     CPageTreeModel m_model;
     std::vector<HTREEITEM> m_aTreeItems;

@@ -5,6 +5,7 @@
 #include "editor/HelpFile.h"
 #include "platform/gui/CDataExchange.h"
 #include "platform/gui/CDialog.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 #include <string>
@@ -14,10 +15,7 @@ IMPLEMENT_DYNCREATE(CStylePage)
 
 namespace {
 
-const NotificationEntry<CStylePage> kNotifications[] = {
-    OnCommandEntry(IDC_STYLE_FONT, CBN_SELCHANGE, &CStylePage::OnSelChangeFont),
-    OnCommandEntry(IDC_STYLE_SIZE, CBN_SELCHANGE, &CStylePage::OnSelChangeSize),
-};
+namespace Id = StylePageControl;
 
 // The colour pairs the page shows a contrast ratio for, by their pickers: the
 // main menu's text, hover and active buttons (the phone header's title is the
@@ -28,11 +26,11 @@ struct ContrastPickers {
     const char16_t* name;
 };
 constexpr ContrastPickers kContrastPickers[] = {
-    {149, 153, u"Text contrast"},
-    {151, 150, u"Text hover contrast"},
-    {162, 160, u"Text active contrast"},
-    {152, 155, u"Drop-down text contrast"},
-    {157, 158, u"Drop-down text hover contrast"},
+    {Id::kText, Id::kBackground, u"Text contrast"},
+    {Id::kTextHover, Id::kBackgroundHover, u"Text hover contrast"},
+    {Id::kTextActive, Id::kBackgroundActive, u"Text active contrast"},
+    {Id::kDropDownText, Id::kDropDownBackground, u"Drop-down text contrast"},
+    {Id::kDropDownTextHover, Id::kDropDownBackgroundHover, u"Drop-down text hover contrast"},
 };
 static_assert(std::size(kContrastPickers) ==
               std::tuple_size_v<decltype(CStylePage::m_contrastMarks)>);
@@ -52,10 +50,16 @@ CStylePage::CStylePage() : CPropertyPage(ModuleDialogTemplate(kStylePageTemplate
 
 CStylePage::~CStylePage() = default;
 
+std::span<const NotificationEntry<CStylePage>> CStylePage::Notifications() {
+    static constexpr NotificationEntry<CStylePage> kNotifications[] = {
+        OnCommandEntry(Id::kFont, CBN_SELCHANGE, &CStylePage::OnSelChangeFont),
+        OnCommandEntry(Id::kSize, CBN_SELCHANGE, &CStylePage::OnSelChangeSize),
+    };
+    return kNotifications;
+}
+
 bool CStylePage::OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) {
-    return DispatchNotification(*this,
-                                std::span<const NotificationEntry<CStylePage>>(kNotifications), id,
-                                code, header, result) ||
+    return DispatchNotification(*this, Notifications(), id, code, header, result) ||
            CPropertyPage::OnNotification(id, code, header, result);
 }
 
@@ -66,8 +70,8 @@ BOOL CStylePage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 void CStylePage::DoDataExchange(CDataExchange* dx) {
     CPropertyPage::DoDataExchange(dx);
-    DDX_Control(dx, IDC_STYLE_FONT, m_cbFont);
-    DDX_Control(dx, IDC_STYLE_SIZE, m_cbSize);
+    DDX_Control(dx, Id::kFont, m_cbFont);
+    DDX_Control(dx, Id::kSize, m_cbSize);
     const auto pickers = StyleColorPickers();
     for (size_t i = 0; i < pickers.size(); ++i)
         DDX_Control(dx, pickers[i].id, m_pickers[i]);
@@ -79,7 +83,7 @@ void CStylePage::DoDataExchange(CDataExchange* dx) {
 
     for (const StyleIntegerBox& box : StyleIntegerBoxes())
         DDX_Text(dx, box.editId, this->*box.member);
-    DDX_Text(dx, IDC_STYLE_MOBILE_TITLE, m_strMobileTitle);
+    DDX_Text(dx, Id::kMobileTitle, m_strMobileTitle);
     for (const StyleIndexList& list : StyleIndexLists())
         DDX_CBIndex(dx, list.id, this->*list.member);
     for (const StyleColorPicker& picker : pickers)

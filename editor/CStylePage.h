@@ -15,6 +15,7 @@
 #include "platform/gui/CStatic.h"
 
 #include <array>
+#include <span>
 
 class CStylePage : public CPropertyPage, public CStyleSettings, public CObject {
     DECLARE_DYNCREATE(CStylePage)
@@ -41,6 +42,9 @@ public:
 
     // A picker's colour changed: its pair's mark follows.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The handlers, by control id and notification code.
+    static std::span<const NotificationEntry<CStylePage>> Notifications();
 
 protected:
     bool OnNotification(int id, UINT code, NMHDR* header, LRESULT* result) override;

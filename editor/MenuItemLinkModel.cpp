@@ -98,8 +98,8 @@ void CMenuItemLinkModel::RecogniseLink() {
         m_nLinkKind = static_cast<int>(LinkKind::SpecialPage);
         ShowKind(LinkKind::SpecialPage);
         m_nSpecialPage = -1;
-        for (std::size_t i = 0; i < kSpecialPages.size(); ++i) {
-            if (m_strURL == kSpecialPages[i].m_pszLink)
+        for (std::size_t i = 0; i < kSpecialPageLinks.size(); ++i) {
+            if (m_strURL == kSpecialPageLinks[i])
                 m_nSpecialPage = static_cast<int>(i);
         }
     } else {
@@ -171,9 +171,9 @@ void CMenuItemLinkModel::ChangeKind(int kind) {
         m_focus = LinkFocus::FileField;
         break;
     case LinkKind::SpecialPage:
-        if (m_nSpecialPage < 0 || m_nSpecialPage >= static_cast<int>(kSpecialPages.size()))
+        if (m_nSpecialPage < 0 || m_nSpecialPage >= static_cast<int>(kSpecialPageLinks.size()))
             m_nSpecialPage = 0;
-        m_strURL = kSpecialPages[static_cast<std::size_t>(m_nSpecialPage)].m_pszLink;
+        m_strURL = kSpecialPageLinks[static_cast<std::size_t>(m_nSpecialPage)];
         m_focus = LinkFocus::SpecialPageList;
         break;
     }
@@ -234,10 +234,10 @@ void CMenuItemLinkModel::ChooseBookmark(int index) {
 
 void CMenuItemLinkModel::ChooseSpecialPage(int index) {
     if (Kind() != LinkKind::SpecialPage || index < 0 ||
-        index >= static_cast<int>(kSpecialPages.size()))
+        index >= static_cast<int>(kSpecialPageLinks.size()))
         return;
     m_nSpecialPage = index;
-    m_strURL = kSpecialPages[static_cast<std::size_t>(index)].m_pszLink;
+    m_strURL = kSpecialPageLinks[static_cast<std::size_t>(index)];
 }
 
 void CMenuItemLinkModel::ApplyChosenPage(CSiteNode* node) {

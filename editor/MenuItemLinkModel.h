@@ -15,25 +15,17 @@
 class CSiteNode;
 class CSiteTree;
 
-// The entries of the "Link To:" list, in list order.
+// The entries of the "Link To:" list, in list order; the dialog's template
+// holds their texts.
 enum class LinkKind : int { WebAddress = 0, Page = 1, Email = 2, File = 3, SpecialPage = 4 };
 
-struct CSpecialPage {
-    const char16_t* m_pszText; // the entry of the special-page list
-    const char16_t* m_pszLink; // the stored link
+// The stored link of each special page, in the order of the special-page
+// list, whose texts the dialog's template holds; the list's index is
+// m_nSpecialPage.
+inline constexpr std::array<const char16_t*, 8> kSpecialPageLinks{
+    u"smartlink://parent", u"smartlink://child", u"smartlink://next",  u"smartlink://previous",
+    u"smartlink://back",   u"smartlink://close", u"smartlink://print", u"smartlink://reload",
 };
-
-// The special pages, in the order of their list; the list's index is m_nSpecialPage.
-inline constexpr std::array<CSpecialPage, 8> kSpecialPages{{
-    {u"Parent Page", u"smartlink://parent"},
-    {u"Child Page", u"smartlink://child"},
-    {u"Next Page", u"smartlink://next"},
-    {u"Previous Page ", u"smartlink://previous"},
-    {u"Back", u"smartlink://back"},
-    {u"Close the current browser window", u"smartlink://close"},
-    {u"Print the current page", u"smartlink://print"},
-    {u"Reload Page", u"smartlink://reload"},
-}};
 
 // Which controls the current kind shows and enables.
 struct CLinkControlState {

@@ -2,6 +2,7 @@
 
 #include "core/BarSettings.h"
 #include "core/DecimalText.h"
+#include "resources/ControlIds.h"
 
 #include <algorithm>
 #include <limits>
@@ -63,51 +64,61 @@ void CStyleSettings::StoreTo(CBarSettings& bar) const {
 namespace {
 
 using S = CStyleSettings;
+namespace Id = StylePageControl;
 
 // Every box holds a length in pixels. The breakpoint has no up-down control
 // and takes only digits as typed, so any whole number the data exchange reads.
 constexpr StyleIntegerBox kIntegerBoxes[] = {
-    {5080, 5081, 0, 99, &S::m_nIconOffset, u"Icon offset", false},
-    {5082, 5083, 0, 99, &S::m_nSpacing, u"Spacing", false},
-    {5063, 0, 0, std::numeric_limits<int>::max(), &S::m_nBreakpoint, u"Breakpoint", true},
-    {5067, 5068, 0, 9999, &S::m_nMaxHeight, u"Max-height", true},
-    {5058, 5059, 0, 99, &S::m_nPaddingLeft, u"Padding left", false}, // main menu
-    {5062, 5064, 0, 99, &S::m_nPaddingRight, u"Padding right", false},
-    {5070, 5071, 0, 99, &S::m_nArrowOffset, u"Arrow offset", false},
-    {5060, 5061, 0, 99, &S::m_nPaddingTop, u"Padding top", false},
-    {5065, 5066, 0, 99, &S::m_nPaddingBottom, u"Padding bottom", false},
-    {5084, 5085, 0, 99, &S::m_nBorderRadius, u"Border radius", false},
-    {5072, 5073, 0, 99, &S::m_nSubPaddingLeft, u"Padding left", false}, // drop-down menu
-    {5074, 5075, 0, 99, &S::m_nSubPaddingRight, u"Padding right", false},
-    {5076, 5077, 0, 99, &S::m_nSubPaddingTop, u"Padding top", false},
-    {5078, 5079, 0, 99, &S::m_nSubPaddingBottom, u"Padding bottom", false},
-    {5086, 5087, 0, 99, &S::m_nSubBorderRadius, u"Border radius", false},
+    {Id::kIconOffset, Id::kIconOffsetSpin, 0, 99, &S::m_nIconOffset, u"Icon offset", false},
+    {Id::kSpacing, Id::kSpacingSpin, 0, 99, &S::m_nSpacing, u"Spacing", false},
+    {Id::kBreakpoint, 0, 0, std::numeric_limits<int>::max(), &S::m_nBreakpoint, u"Breakpoint",
+     true},
+    {Id::kMaxHeight, Id::kMaxHeightSpin, 0, 9999, &S::m_nMaxHeight, u"Max-height", true},
+    // The main menu's boxes.
+    {Id::kPaddingLeft, Id::kPaddingLeftSpin, 0, 99, &S::m_nPaddingLeft, u"Padding left", false},
+    {Id::kPaddingRight, Id::kPaddingRightSpin, 0, 99, &S::m_nPaddingRight, u"Padding right", false},
+    {Id::kArrowOffset, Id::kArrowOffsetSpin, 0, 99, &S::m_nArrowOffset, u"Arrow offset", false},
+    {Id::kPaddingTop, Id::kPaddingTopSpin, 0, 99, &S::m_nPaddingTop, u"Padding top", false},
+    {Id::kPaddingBottom, Id::kPaddingBottomSpin, 0, 99, &S::m_nPaddingBottom, u"Padding bottom",
+     false},
+    {Id::kBorderRadius, Id::kBorderRadiusSpin, 0, 99, &S::m_nBorderRadius, u"Border radius", false},
+    // The drop-down menu's boxes.
+    {Id::kDropDownPaddingLeft, Id::kDropDownPaddingLeftSpin, 0, 99, &S::m_nSubPaddingLeft,
+     u"Padding left", false},
+    {Id::kDropDownPaddingRight, Id::kDropDownPaddingRightSpin, 0, 99, &S::m_nSubPaddingRight,
+     u"Padding right", false},
+    {Id::kDropDownPaddingTop, Id::kDropDownPaddingTopSpin, 0, 99, &S::m_nSubPaddingTop,
+     u"Padding top", false},
+    {Id::kDropDownPaddingBottom, Id::kDropDownPaddingBottomSpin, 0, 99, &S::m_nSubPaddingBottom,
+     u"Padding bottom", false},
+    {Id::kDropDownBorderRadius, Id::kDropDownBorderRadiusSpin, 0, 99, &S::m_nSubBorderRadius,
+     u"Border radius", false},
 };
 
 constexpr StyleIndexList kIndexLists[] = {
-    {276, &S::m_nFontStyle},           // "Style:"
-    {5044, &S::m_nTextAlign},          // "Text alignment:"
-    {5046, &S::m_nFullWidth},          // "Full width:"
-    {148, &S::m_nAppearance},          // "Appearance:"
-    {5045, &S::m_nMobileIconPosition}, // "Icon position:"
+    {Id::kStyle, &S::m_nFontStyle},                 // "Style:"
+    {Id::kTextAlignment, &S::m_nTextAlign},         // "Text alignment:"
+    {Id::kFullWidth, &S::m_nFullWidth},             // "Full width:"
+    {Id::kAppearance, &S::m_nAppearance},           // "Appearance:"
+    {Id::kIconPosition, &S::m_nMobileIconPosition}, // "Icon position:"
 };
 
 constexpr StyleColorPicker kColorPickers[] = {
-    {153, &S::m_crBackground, true},
-    {150, &S::m_crBackgroundHover, true},
-    {160, &S::m_crBackgroundActive, true},
-    {149, &S::m_crText, false},
-    {151, &S::m_crTextHover, false},
-    {162, &S::m_crTextActive, false},
-    {154, &S::m_crBorder, false},
-    {159, &S::m_crBorderHover, false},
-    {163, &S::m_crBorderActive, false},
-    {155, &S::m_crSubBackground, true},
-    {152, &S::m_crSubText, false},
-    {156, &S::m_crSubBorder, false},
-    {158, &S::m_crSubBackgroundHover, true},
-    {157, &S::m_crSubTextHover, false},
-    {161, &S::m_crSubShadow, true},
+    {Id::kBackground, &S::m_crBackground, true},
+    {Id::kBackgroundHover, &S::m_crBackgroundHover, true},
+    {Id::kBackgroundActive, &S::m_crBackgroundActive, true},
+    {Id::kText, &S::m_crText, false},
+    {Id::kTextHover, &S::m_crTextHover, false},
+    {Id::kTextActive, &S::m_crTextActive, false},
+    {Id::kBorder, &S::m_crBorder, false},
+    {Id::kBorderHover, &S::m_crBorderHover, false},
+    {Id::kBorderActive, &S::m_crBorderActive, false},
+    {Id::kDropDownBackground, &S::m_crSubBackground, true},
+    {Id::kDropDownText, &S::m_crSubText, false},
+    {Id::kDropDownBorder, &S::m_crSubBorder, false},
+    {Id::kDropDownBackgroundHover, &S::m_crSubBackgroundHover, true},
+    {Id::kDropDownTextHover, &S::m_crSubTextHover, false},
+    {Id::kDropShadow, &S::m_crSubShadow, true},
 };
 
 } // namespace

@@ -94,10 +94,6 @@ struct StyleColorPicker {
     bool offersTransparent;
 };
 
-inline constexpr int IDC_STYLE_FONT = 5043;
-inline constexpr int IDC_STYLE_SIZE = 5042;
-inline constexpr int IDC_STYLE_MOBILE_TITLE = 5069;
-
 // In the order of the page's template.
 std::span<const StyleIntegerBox> StyleIntegerBoxes();
 std::span<const StyleIndexList> StyleIndexLists();

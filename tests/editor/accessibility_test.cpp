@@ -12,6 +12,7 @@
 #include "editor/NamedColors.h"
 #include "module/CorvidaExtension.h"
 #include "platform/gui/CPropertySheet.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
@@ -78,10 +79,10 @@ TEST(Accessibility, EveryControlThatTakesTheFocusHasAName) {
         CMenuItemDialog item;
         item.m_pSiteTree = &site;
         CModalScript script({[](CDialog& shown) {
-            auto* kinds = qobject_cast<QComboBox*>(Control(shown, 148));
+            auto* kinds = qobject_cast<QComboBox*>(Control(shown, MenuItemDialogControl::kLinkTo));
             ASSERT_NE(kinds, nullptr);
             for (int kind = 0; kind < kinds->count(); ++kind) {
-                Choose(shown, 148, kind);
+                Choose(shown, MenuItemDialogControl::kLinkTo, kind);
                 ExpectEveryFocusableControlNamed(
                     shown.Widget(), "item editor, kind " + kinds->itemText(kind).toStdString());
             }
@@ -128,23 +129,27 @@ TEST(Accessibility, DropDownsAndTheOwnerDrawnPickersAreReadWithTheirEntries) {
     CStylePage style;
     style.LoadFrom(bar);
     CDialog::ScopedModalHook hook([&](CDialog& shown) {
-        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, IDC_STYLE_FONT)), "font");
-        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, IDC_STYLE_SIZE)), "size");
-        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, 276)), "style");
+        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, StylePageControl::kFont)),
+                              "font");
+        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, StylePageControl::kSize)),
+                              "size");
+        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, StylePageControl::kStyle)),
+                              "style");
         shown.EndDialog(IDCANCEL);
     });
     style.DoModal();
 
     CButtonDialog button;
     CModalScript script({[](CDialog& shown) {
-        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, 5065)), "icon");
+        ExpectReadAsADropDown(qobject_cast<QComboBox*>(Control(shown, ButtonDialogControl::kIcon)),
+                              "icon");
         Click(shown, IDCANCEL);
     }});
     button.DoModal();
 }
 
 TEST(Accessibility, TheColourPopupIsReadAsTheDropDownsListOfNamedButtons) {
-    constexpr int kDropShadow = 161; // offers transparent
+    constexpr int kDropShadow = StylePageControl::kDropShadow; // offers transparent
     CCorvidaExtension bar;
     CStylePage style;
     style.LoadFrom(bar);

@@ -3,6 +3,7 @@
 #include "editor/CButtonDialog.h"
 #include "editor/CMenuItemDialog.h"
 #include "platform/gui/CListCtrl.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int kCaption = 5048, kActive = 5060, kItems = 5059, kAdd = 750, kEdit = 5028,
-              kRemove = 1347, kRemoveAll = 1348, kUp = 5037, kDown = 5038;
+namespace Button = ButtonDialogControl;
+namespace Link = MenuItemDialogControl;
 
 CMenuItem Item(const char16_t* text, const char16_t* url, int active = 0) {
     CMenuItem item;
@@ -26,7 +27,7 @@ CMenuItem Item(const char16_t* text, const char16_t* url, int active = 0) {
 }
 
 CListCtrl& List(CDialog& dialog) {
-    return *static_cast<CListCtrl*>(dialog.GetDlgItem(kItems));
+    return *static_cast<CListCtrl*>(dialog.GetDlgItem(Button::kItems));
 }
 
 std::string Column(CDialog& dialog, int column) {
@@ -38,7 +39,7 @@ std::string Column(CDialog& dialog, int column) {
 
 // Clicks the row, as a user selects it.
 void SelectRow(CDialog& dialog, int row) {
-    auto* view = static_cast<QTreeWidget*>(Control(dialog, kItems));
+    auto* view = static_cast<QTreeWidget*>(Control(dialog, Button::kItems));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualItemRect(view->topLevelItem(row)).center());
 }
@@ -71,11 +72,11 @@ protected:
 TEST_F(ButtonDialogTest, OpensWithTheButtonAndOneRowPerItem) {
     Run({[](CDialog& shown) {
         EXPECT_EQ(shown.GetWindowText(), CString(u"Add Button"));
-        EXPECT_EQ(shown.GetDlgItem(kCaption)->GetWindowText(), CString(u"ABOUT"));
+        EXPECT_EQ(shown.GetDlgItem(Button::kButtonText)->GetWindowText(), CString(u"ABOUT"));
         EXPECT_EQ(Column(shown, 0), "History,---,Team");
         EXPECT_EQ(Column(shown, 1), "./history.html,,http://team.example");
         EXPECT_EQ(SelectedRow(shown), -1);
-        auto& icons = *static_cast<CComboBox*>(shown.GetDlgItem(5065));
+        auto& icons = *static_cast<CComboBox*>(shown.GetDlgItem(Button::kIcon));
         EXPECT_EQ(icons.GetLBText(icons.GetCurSel()), CString(u"info"));
         SavePicture(shown, "button-dialog");
         Click(shown, IDCANCEL);
@@ -85,7 +86,7 @@ TEST_F(ButtonDialogTest, OpensWithTheButtonAndOneRowPerItem) {
 TEST_F(ButtonDialogTest, AnAddedEMailItemShowsAtOnceAndSurvivesOk) {
     const INT_PTR result = Run({
         [](CDialog& shown) {
-            Click(shown, kAdd);
+            Click(shown, Button::kAdd);
             EXPECT_EQ(Column(shown, 0), "History,---,Team,Write to us");
             EXPECT_EQ(Column(shown, 1),
                       "./history.html,,http://team.example,mailto:team@a.example");
@@ -93,10 +94,10 @@ TEST_F(ButtonDialogTest, AnAddedEMailItemShowsAtOnceAndSurvivesOk) {
         },
         [](CDialog& link) {
             EXPECT_EQ(link.GetWindowText(), CString(u"Add Menu Item"));
-            EXPECT_EQ(link.GetDlgItem(142)->GetWindowText(), CString(u"Link"));
-            Type(link, 142, QStringLiteral("Write to us"));
-            Choose(link, 148, 2);
-            Type(link, 5040, QStringLiteral("mailto:team@a.example"));
+            EXPECT_EQ(link.GetDlgItem(Link::kText)->GetWindowText(), CString(u"Link"));
+            Type(link, Link::kText, QStringLiteral("Write to us"));
+            Choose(link, Link::kLinkTo, 2);
+            Type(link, Link::kUrl, QStringLiteral("mailto:team@a.example"));
             Click(link, IDOK);
         },
     });
@@ -113,8 +114,8 @@ TEST_F(ButtonDialogTest, AnAddedEMailItemShowsAtOnceAndSurvivesOk) {
 TEST_F(ButtonDialogTest, EditingAnItemKeepsItsActiveFlagAndADoubleClickEditsToo) {
     Run({
         [](CDialog& shown) {
-            Click(shown, kEdit); // nothing selected: no dialog opens
-            auto* view = static_cast<QTreeWidget*>(Control(shown, kItems));
+            Click(shown, Button::kEdit); // nothing selected: no dialog opens
+            auto* view = static_cast<QTreeWidget*>(Control(shown, Button::kItems));
             const QRect row = view->visualItemRect(view->topLevelItem(0));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
@@ -124,9 +125,9 @@ TEST_F(ButtonDialogTest, EditingAnItemKeepsItsActiveFlagAndADoubleClickEditsToo)
         },
         [](CDialog& link) {
             EXPECT_EQ(link.GetWindowText(), CString(u"Edit Menu Item"));
-            Type(link, 142, QStringLiteral("Our history"));
-            Choose(link, 148, 0);
-            Type(link, 5040, QStringLiteral("http://history.example"));
+            Type(link, Link::kText, QStringLiteral("Our history"));
+            Choose(link, Link::kLinkTo, 0);
+            Type(link, Link::kUrl, QStringLiteral("http://history.example"));
             Click(link, IDOK);
         },
     });
@@ -141,8 +142,9 @@ TEST_F(ButtonDialogTest, EditingAnItemKeepsItsActiveFlagAndADoubleClickEditsToo)
 // with "-" for a disabled one.
 std::string Offered(CDialog& dialog) {
     std::string offered;
-    for (const auto& [id, letter] : {std::pair{kEdit, 'E'}, std::pair{kRemove, 'R'},
-                                     std::pair{kUp, 'U'}, std::pair{kDown, 'D'}})
+    for (const auto& [id, letter] :
+         {std::pair{Button::kEdit, 'E'}, std::pair{Button::kRemove, 'R'},
+          std::pair{Button::kMoveUp, 'U'}, std::pair{Button::kMoveDown, 'D'}})
         offered += Control(dialog, id)->isEnabled() ? letter : '-';
     return offered;
 }
@@ -156,12 +158,12 @@ TEST_F(ButtonDialogTest, MovesRemovalsAndTheirSelection) {
         const char* offered; // Offered() afterwards
     };
     const Step steps[] = {
-        {1, kUp, "---,History,Team", 0, "ER-D"}, // the divider moves like any item
-        {-1, kDown, "History,---,Team", 1, "ERUD"},
-        {-1, kDown, "History,Team,---", 2, "ERU-"}, // the last row goes no lower
-        {-1, kRemove, "History,Team", 1, "ERU-"},   // the new last row takes the selection
-        {0, kRemove, "Team", 0, "ER--"},            // the next row takes the removed one's place
-        {-1, kRemove, "", -1, "----"},
+        {1, Button::kMoveUp, "---,History,Team", 0, "ER-D"}, // the divider moves like any item
+        {-1, Button::kMoveDown, "History,---,Team", 1, "ERUD"},
+        {-1, Button::kMoveDown, "History,Team,---", 2, "ERU-"}, // the last row goes no lower
+        {-1, Button::kRemove, "History,Team", 1, "ERU-"}, // the new last row takes the selection
+        {0, Button::kRemove, "Team", 0, "ER--"}, // the next row takes the removed one's place
+        {-1, Button::kRemove, "", -1, "----"},
     };
     Run({[&](CDialog& shown) {
         EXPECT_EQ(Offered(shown), "----") << "nothing is selected when the dialog opens";
@@ -173,7 +175,7 @@ TEST_F(ButtonDialogTest, MovesRemovalsAndTheirSelection) {
             EXPECT_EQ(SelectedRow(shown), step.selectedAfter) << step.order;
             EXPECT_EQ(Offered(shown), step.offered) << step.order;
         }
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kItems))
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Button::kItems))
             << "Remove, disabled once the list is empty, hands the keys to the list";
         Click(shown, IDCANCEL);
     }});
@@ -197,10 +199,10 @@ TEST_F(ButtonDialogTest, MovesRemovalsAndTheirSelection) {
 TEST_F(ButtonDialogTest, EditKeepsTheRowSelectedAndRemoveAllOffersNothing) {
     Run({[](CDialog& shown) {
              SelectRow(shown, 2);
-             Click(shown, kEdit);
+             Click(shown, Button::kEdit);
              EXPECT_EQ(SelectedRow(shown), 2);
              EXPECT_EQ(Offered(shown), "ERU-");
-             Click(shown, kRemoveAll);
+             Click(shown, Button::kRemoveAll);
              EXPECT_EQ(Offered(shown), "----");
              Click(shown, IDCANCEL);
          },
@@ -210,7 +212,7 @@ TEST_F(ButtonDialogTest, EditKeepsTheRowSelectedAndRemoveAllOffersNothing) {
 TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {
     const CMenuItemArray before = m_dialog.m_aItems;
     EXPECT_EQ(Run({[](CDialog& shown) {
-                  Click(shown, kRemoveAll);
+                  Click(shown, Button::kRemoveAll);
                   EXPECT_EQ(List(shown).GetItemCount(), 0);
                   Click(shown, IDCANCEL);
               }}),
@@ -218,8 +220,8 @@ TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {
     EXPECT_EQ(m_dialog.m_aItems, before);
 
     Run({[](CDialog& shown) {
-        Click(shown, kRemoveAll);
-        QTest::mouseClick(Control(shown, kActive), Qt::LeftButton);
+        Click(shown, Button::kRemoveAll);
+        QTest::mouseClick(Control(shown, Button::kActive), Qt::LeftButton);
         Click(shown, IDOK);
     }});
     EXPECT_TRUE(m_dialog.m_aItems.IsEmpty());
@@ -229,7 +231,7 @@ TEST_F(ButtonDialogTest, RemoveAllThenCancelLeavesTheItemsAndThenOkLeavesNone) {
 // Whether every text of `column` reads whole: the column is at least as wide
 // as the widest text with the room the list keeps around it.
 bool ColumnShowsItsTexts(CDialog& dialog, int column) {
-    auto* view = static_cast<QTreeWidget*>(Control(dialog, kItems));
+    auto* view = static_cast<QTreeWidget*>(Control(dialog, Button::kItems));
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QString text = view->topLevelItem(row)->text(column);
         if (view->fontMetrics().horizontalAdvance(text) + 6 > view->columnWidth(column))
@@ -239,7 +241,7 @@ bool ColumnShowsItsTexts(CDialog& dialog, int column) {
 }
 
 int ListInnerWidth(CDialog& dialog) {
-    return static_cast<QTreeWidget*>(Control(dialog, kItems))->viewport()->width();
+    return static_cast<QTreeWidget*>(Control(dialog, Button::kItems))->viewport()->width();
 }
 
 // A new button gets three items; each reads whole in both columns at once,
@@ -267,7 +269,7 @@ TEST_F(ButtonDialogTest, ColumnsFitTheirTextsAfterAddAndEditAndTheLastFillsTheLi
         EXPECT_EQ(list.GetColumnWidth(0) + list.GetColumnWidth(1), ListInnerWidth(shown))
             << "an empty list is filled by its columns too";
         for (int i = 0; i < 3; ++i) {
-            Click(shown, kAdd);
+            Click(shown, Button::kAdd);
             EXPECT_TRUE(ColumnShowsItsTexts(shown, 0)) << "after Add " << i + 1;
             EXPECT_TRUE(ColumnShowsItsTexts(shown, 1)) << "after Add " << i + 1;
             EXPECT_EQ(list.GetColumnWidth(0) + list.GetColumnWidth(1), ListInnerWidth(shown))
@@ -275,7 +277,7 @@ TEST_F(ButtonDialogTest, ColumnsFitTheirTextsAfterAddAndEditAndTheLastFillsTheLi
         }
         SavePicture(shown, "button-dialog-three-added");
         SelectRow(shown, 2);
-        Click(shown, kEdit);
+        Click(shown, Button::kEdit);
         // Both texts of the row read whole now, the list scrolling sideways.
         EXPECT_TRUE(ColumnShowsItsTexts(shown, 0)) << "after Edit";
         EXPECT_TRUE(ColumnShowsItsTexts(shown, 1)) << "after Edit";
@@ -284,14 +286,14 @@ TEST_F(ButtonDialogTest, ColumnsFitTheirTextsAfterAddAndEditAndTheLastFillsTheLi
     });
     for (const Added& item : added) {
         steps.push_back([item](CDialog& link) {
-            Type(link, 142, QString::fromUtf8(item.text));
-            Choose(link, 148, item.kind);
-            Type(link, 5040, QString::fromUtf8(item.address));
+            Type(link, Link::kText, QString::fromUtf8(item.text));
+            Choose(link, Link::kLinkTo, item.kind);
+            Type(link, Link::kUrl, QString::fromUtf8(item.address));
             Click(link, IDOK);
         });
     }
     steps.push_back([](CDialog& link) {
-        Type(link, 142, QStringLiteral("Downloads for every platform we build for"));
+        Type(link, Link::kText, QStringLiteral("Downloads for every platform we build for"));
         Click(link, IDOK);
     });
     Run(std::move(steps));

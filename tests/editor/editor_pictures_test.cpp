@@ -5,6 +5,7 @@
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/DialogUnits.h"
+#include "resources/ControlIds.h"
 #include "tests/CaptionFit.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
@@ -64,8 +65,11 @@ TEST_P(EditorPictures, EachWindowShowsItsCaptionsWhole) {
     CModalScript script({
         [&](CDialog& sheet) {
             // The last line selected: Move Down is offered no more.
-            auto* lines = qobject_cast<QListWidget*>(
-                dynamic_cast<CPropertySheet&>(sheet).GetPage(0)->GetDlgItem(5026)->Widget());
+            auto* lines =
+                qobject_cast<QListWidget*>(dynamic_cast<CPropertySheet&>(sheet)
+                                               .GetPage(0)
+                                               ->GetDlgItem(GeneralPageControl::kButtonList)
+                                               ->Widget());
             QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
                               lines->visualItemRect(lines->item(4)).center());
             Look(sheet, "general-page");
@@ -74,8 +78,10 @@ TEST_P(EditorPictures, EachWindowShowsItsCaptionsWhole) {
             // A colour picker keeps its height beside the number boxes, at
             // every resolution.
             CPropertyPage& style = *dynamic_cast<CPropertySheet&>(sheet).GetPage(1);
-            const int pickerHeight = style.GetDlgItem(153)->Widget()->height();
-            const int boxHeight = style.GetDlgItem(5058)->Widget()->height();
+            const int pickerHeight =
+                style.GetDlgItem(StylePageControl::kBackground)->Widget()->height();
+            const int boxHeight =
+                style.GetDlgItem(StylePageControl::kPaddingLeft)->Widget()->height();
             EXPECT_GE(pickerHeight * 10, boxHeight * 8) << Name("style-page");
             EXPECT_LE(pickerHeight, boxHeight * 3 / 2) << Name("style-page");
             QTest::keyClick(KeysOf(sheet), Qt::Key_Tab, Qt::ControlModifier);
@@ -85,15 +91,16 @@ TEST_P(EditorPictures, EachWindowShowsItsCaptionsWhole) {
             QTest::keyClick(KeysOf(sheet), Qt::Key_Escape);
         },
         [&](CDialog& button) {
-            auto* items = qobject_cast<QTreeWidget*>(Control(button, 5059));
+            auto* items = qobject_cast<QTreeWidget*>(Control(button, ButtonDialogControl::kItems));
             QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
                               items->visualItemRect(items->topLevelItem(0)).center());
             Look(button, "button-editor");
-            Click(button, 5028);
+            Click(button, ButtonDialogControl::kEdit);
             Click(button, IDCANCEL);
         },
         [&](CDialog& link) {
-            Choose(link, 148, 1); // a page of this project, none chosen yet
+            Choose(link, MenuItemDialogControl::kLinkTo,
+                   1); // a page of this project, none chosen yet
             Look(link, "link-dialog");
             Click(link, IDCANCEL);
         },

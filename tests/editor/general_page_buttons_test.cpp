@@ -3,6 +3,7 @@
 #include "module/CorvidaExtension.h"
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CPropertySheet.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 
 #include <QListWidget>
@@ -10,14 +11,16 @@
 
 namespace {
 
-constexpr int kList = 5026, kAdd = 5027, kEdit = 5028;
+namespace General = GeneralPageControl;
+namespace Button = ButtonDialogControl;
+namespace Link = MenuItemDialogControl;
 
 CPropertyPage& GeneralPage(CDialog& sheet) {
     return *dynamic_cast<CPropertySheet&>(sheet).GetPage(0);
 }
 
 CListBox& Lines(CDialog& sheet) {
-    return *static_cast<CListBox*>(GeneralPage(sheet).GetDlgItem(kList));
+    return *static_cast<CListBox*>(GeneralPage(sheet).GetDlgItem(General::kButtonList));
 }
 
 void ClickOnPage(CDialog& sheet, int id) {
@@ -41,7 +44,7 @@ TEST_F(GeneralPageButtonsTest, AddAppendsAndSelectsANewButtonWithAnEMailItemThat
     {
         CModalScript script({
             [&](CDialog& sheet) {
-                ClickOnPage(sheet, kAdd);
+                ClickOnPage(sheet, General::kAdd);
                 ASSERT_EQ(Lines(sheet).GetCount(), before + 1);
                 EXPECT_EQ(LineText(sheet, before), u"CONTACT");
                 EXPECT_EQ(Lines(sheet).GetCurSel(), before);
@@ -49,15 +52,16 @@ TEST_F(GeneralPageButtonsTest, AddAppendsAndSelectsANewButtonWithAnEMailItemThat
             },
             [](CDialog& button) {
                 EXPECT_EQ(button.GetWindowText(), CString(u"Add Button"));
-                EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), CString(u"Button"));
-                Type(button, 5048, QStringLiteral("CONTACT"));
-                Click(button, 750);
+                EXPECT_EQ(button.GetDlgItem(Button::kButtonText)->GetWindowText(),
+                          CString(u"Button"));
+                Type(button, Button::kButtonText, QStringLiteral("CONTACT"));
+                Click(button, Button::kAdd);
                 Click(button, IDOK);
             },
             [](CDialog& link) {
-                Type(link, 142, QStringLiteral("Write to us"));
-                Choose(link, 148, 2);
-                Type(link, 5040, QStringLiteral("mailto:team@a.example"));
+                Type(link, Link::kText, QStringLiteral("Write to us"));
+                Choose(link, Link::kLinkTo, 2);
+                Type(link, Link::kUrl, QStringLiteral("mailto:team@a.example"));
                 Click(link, IDOK);
             },
         });
@@ -81,18 +85,19 @@ TEST_F(GeneralPageButtonsTest, EditKeepsTheButtonsLinkAndTargetAndLeavesNoLineSe
     {
         CModalScript script({
             [&](CDialog& sheet) {
-                ClickOnPage(sheet, kEdit); // the first line is selected when the page opens
+                ClickOnPage(sheet,
+                            General::kEdit); // the first line is selected when the page opens
                 EXPECT_EQ(LineText(sheet, 0), u"WHO WE ARE");
                 EXPECT_EQ(Lines(sheet).GetCurSel(), -1);
-                EXPECT_FALSE(GeneralPage(sheet).GetDlgItem(kEdit)->IsWindowEnabled());
-                ClickOnPage(sheet, kEdit); // no line selected: nothing opens
+                EXPECT_FALSE(GeneralPage(sheet).GetDlgItem(General::kEdit)->IsWindowEnabled());
+                ClickOnPage(sheet, General::kEdit); // no line selected: nothing opens
                 QTest::mouseClick(sheet.GetDlgItem(IDOK)->Widget(), Qt::LeftButton);
             },
             [&](CDialog& button) {
                 EXPECT_EQ(button.GetWindowText(), CString(u"Edit Button"));
-                EXPECT_EQ(button.GetDlgItem(5048)->GetWindowText(), firstCaption);
-                Type(button, 5048, QStringLiteral("WHO WE ARE"));
-                QTest::mouseClick(Control(button, 5060), Qt::LeftButton);
+                EXPECT_EQ(button.GetDlgItem(Button::kButtonText)->GetWindowText(), firstCaption);
+                Type(button, Button::kButtonText, QStringLiteral("WHO WE ARE"));
+                QTest::mouseClick(Control(button, Button::kActive), Qt::LeftButton);
                 Click(button, IDOK);
             },
         });
@@ -109,13 +114,13 @@ TEST_F(GeneralPageButtonsTest, ACancelledButtonEditorOrSheetLeavesTheBarAsItWas)
     {
         CModalScript script({
             [](CDialog& sheet) {
-                ClickOnPage(sheet, kAdd);
-                ClickOnPage(sheet, kEdit);
+                ClickOnPage(sheet, General::kAdd);
+                ClickOnPage(sheet, General::kEdit);
                 QTest::mouseClick(sheet.GetDlgItem(IDCANCEL)->Widget(), Qt::LeftButton);
             },
             [](CDialog& button) { Click(button, IDCANCEL); },
             [](CDialog& button) {
-                Click(button, 1348); // Remove All, then the whole sheet is cancelled
+                Click(button, Button::kRemoveAll); // Remove All, then the whole sheet is cancelled
                 Click(button, IDOK);
             },
         });

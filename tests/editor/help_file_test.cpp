@@ -10,6 +10,7 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/ModuleFile.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 
 #include <QApplication>
@@ -92,8 +93,6 @@ TEST(HelpFile, F1OpensTheManualFromTheSheetAndFromEveryDialogOpenedInIt) {
         EXPECT_FALSE(dialog.IsEnded()) << where;
         asked.push_back(where);
     };
-    constexpr int kGeneralAdd = 5027;
-    constexpr int kButtonAdd = 750;
     CCorvidaExtension bar;
     {
         CModalScript script({[&](CDialog& sheetDialog) {
@@ -102,11 +101,11 @@ TEST(HelpFile, F1OpensTheManualFromTheSheetAndFromEveryDialogOpenedInIt) {
                                  pressF1(sheet, "Style page");
                                  sheet.SetActivePage(0);
                                  pressF1(sheet, "General page");
-                                 Click(*sheet.GetPage(0), kGeneralAdd);
+                                 Click(*sheet.GetPage(0), GeneralPageControl::kAdd);
                              },
                              [&](CDialog& button) {
                                  pressF1(button, "button dialog");
-                                 Click(button, kButtonAdd);
+                                 Click(button, ButtonDialogControl::kAdd);
                              },
                              [&](CDialog& item) { pressF1(item, "item dialog"); }});
         bar.Properties(nullptr);

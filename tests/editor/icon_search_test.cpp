@@ -6,6 +6,7 @@
 #include "editor/CButtonDialog.h"
 #include "editor/CMenuItemDialog.h"
 #include "platform/gui/CComboBox.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
@@ -16,8 +17,6 @@
 #include <QStringList>
 
 namespace {
-
-constexpr int kIcon = 5065;
 
 // The icon names holding `part`, as the icon table lists them.
 QStringList IconsHolding(const QString& part) {
@@ -53,10 +52,10 @@ void OpenList(QComboBox& combo) {
 }
 
 // One user's search in the dialog's icon list; returns the icon chosen.
-void SearchAndChoose(CDialog& shown, const std::string& pictureName) {
-    QComboBox* combo = ComboOf(shown, kIcon);
+void SearchAndChoose(CDialog& shown, int iconPicker, const std::string& pictureName) {
+    QComboBox* combo = ComboOf(shown, iconPicker);
     ASSERT_NE(combo, nullptr);
-    auto& icons = *static_cast<CComboBox*>(shown.GetDlgItem(kIcon));
+    auto& icons = *static_cast<CComboBox*>(shown.GetDlgItem(iconPicker));
     ASSERT_EQ(icons.GetCount(), GetIconCount() + 1);
     const int before = icons.GetCurSel();
     QWidget* popup = combo->view()->window();
@@ -134,7 +133,7 @@ TEST(IconSearch, TheButtonEditorsIconListNarrowsAsTheUserTypes) {
     dialog.m_strIcon = u"info";
     {
         CModalScript script({[](CDialog& shown) {
-            SearchAndChoose(shown, "icon-search-button-editor");
+            SearchAndChoose(shown, ButtonDialogControl::kIcon, "icon-search-button-editor");
             Click(shown, IDOK);
         }});
         ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -152,7 +151,7 @@ TEST(IconSearch, TheItemEditorsIconListNarrowsAsTheUserTypes) {
     dialog.m_strURL = u"http://a.example";
     {
         CModalScript script({[](CDialog& shown) {
-            SearchAndChoose(shown, "icon-search-item-editor");
+            SearchAndChoose(shown, MenuItemDialogControl::kIcon, "icon-search-item-editor");
             Click(shown, IDOK);
         }});
         ASSERT_EQ(dialog.DoModal(), IDOK);

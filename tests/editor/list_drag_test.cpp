@@ -7,6 +7,7 @@
 #include "platform/gui/CListBox.h"
 #include "platform/gui/CListCtrl.h"
 #include "platform/gui/CPropertySheet.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 
 #include <QAbstractItemView>
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr int kButtonList = 5026, kItemList = 5059, kMoveUp = 5037, kMoveDown = 5038;
+namespace General = GeneralPageControl;
+namespace Button = ButtonDialogControl;
 
 // A drag and where it should land.
 struct DragCase {
@@ -87,7 +89,8 @@ CPropertyPage& GeneralPage(CDialog& sheet) {
 }
 
 QListWidget& ButtonList(CDialog& sheet) {
-    return *static_cast<QListWidget*>(GeneralPage(sheet).GetDlgItem(kButtonList)->Widget());
+    return *static_cast<QListWidget*>(
+        GeneralPage(sheet).GetDlgItem(General::kButtonList)->Widget());
 }
 
 std::string Lines(CDialog& sheet) {
@@ -133,10 +136,9 @@ Outcome OnGeneralPage(const std::function<void(CDialog&)>& act) {
     return outcome;
 }
 
-void PressMoves(CWnd& page, int from, int to) {
+void PressMoves(CWnd& page, int moveUp, int moveDown, int from, int to) {
     for (int at = from; at != to; at += to > from ? 1 : -1)
-        QTest::mouseClick(page.GetDlgItem(to > from ? kMoveDown : kMoveUp)->Widget(),
-                          Qt::LeftButton);
+        QTest::mouseClick(page.GetDlgItem(to > from ? moveDown : moveUp)->Widget(), Qt::LeftButton);
 }
 
 TEST(ListDrag, AButtonDraggedOnTheGeneralPageMovesAsMoveUpAndMoveDownMoveIt) {
@@ -150,7 +152,7 @@ TEST(ListDrag, AButtonDraggedOnTheGeneralPageMovesAsMoveUpAndMoveDownMoveIt) {
         const Outcome pressed = OnGeneralPage([&](CDialog& sheet) {
             QListWidget& list = ButtonList(sheet);
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(list, c.from).center());
-            PressMoves(GeneralPage(sheet), c.from, c.landsAt);
+            PressMoves(GeneralPage(sheet), General::kMoveUp, General::kMoveDown, c.from, c.landsAt);
         });
         EXPECT_EQ(dragged, pressed);
         EXPECT_EQ(dragged.selected, c.landsAt);
@@ -167,7 +169,7 @@ CMenuItem Item(const char16_t* text, const char16_t* url) {
 }
 
 QTreeWidget& ItemList(CDialog& dialog) {
-    return *static_cast<QTreeWidget*>(Control(dialog, kItemList));
+    return *static_cast<QTreeWidget*>(Control(dialog, Button::kItems));
 }
 
 // Runs the button editor on five items; `act` is the user.
@@ -181,7 +183,7 @@ Outcome InButtonEditor(const std::function<void(CDialog&)>& act) {
     {
         CModalScript script({[&](CDialog& shown) {
             act(shown);
-            auto& list = *static_cast<CListCtrl*>(shown.GetDlgItem(kItemList));
+            auto& list = *static_cast<CListCtrl*>(shown.GetDlgItem(Button::kItems));
             for (int row = 0; row < list.GetItemCount(); ++row)
                 outcome.shown += (row ? "," : "") + ToUtf8(list.GetItemText(row, 0).view());
             outcome.selected = list.GetNextItem(-1, LVNI_SELECTED);
@@ -206,7 +208,7 @@ TEST(ListDrag, AnItemDraggedInTheButtonEditorMovesAsMoveUpAndMoveDownMoveIt) {
         const Outcome pressed = InButtonEditor([&](CDialog& shown) {
             QTreeWidget& list = ItemList(shown);
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowRect(list, c.from).center());
-            PressMoves(shown, c.from, c.landsAt);
+            PressMoves(shown, Button::kMoveUp, Button::kMoveDown, c.from, c.landsAt);
         });
         EXPECT_EQ(dragged, pressed);
         EXPECT_EQ(dragged.selected, c.landsAt);

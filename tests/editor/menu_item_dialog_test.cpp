@@ -6,6 +6,7 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CFileDialog.h"
 #include "platform/gui/DialogUnits.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
@@ -21,9 +22,8 @@
 
 namespace {
 
-constexpr int kText = 142, kKind = 148, kUrlLabel = 5051, kUrl = 5040, kPage = 434, kFile = 127,
-              kSpecial = 692, kSelect = 192, kBrowse = 128, kBookmark = 265, kTarget = 689,
-              kValue = 5018, kIcon = 5065, kPageTree = 1006;
+namespace Link = MenuItemDialogControl;
+namespace Pages = SelectPageDialogControl;
 
 class MenuItemDialogTest : public ::testing::Test {
 protected:
@@ -53,8 +53,8 @@ CString Text(CDialog& dialog, int id) {
 
 // The page field without a page: empty, the hint in grey in its place.
 void ExpectNoPageChosen(CDialog& dialog) {
-    EXPECT_EQ(Text(dialog, kPage), CString());
-    EXPECT_EQ(static_cast<CEdit*>(dialog.GetDlgItem(kPage))->GetCueBanner(),
+    EXPECT_EQ(Text(dialog, Link::kPageName), CString());
+    EXPECT_EQ(static_cast<CEdit*>(dialog.GetDlgItem(Link::kPageName))->GetCueBanner(),
               CString(kNoPageChosen));
 }
 
@@ -71,7 +71,7 @@ bool Enabled(CDialog& dialog, int id) {
 }
 
 QTreeWidget& PageTree(CDialog& pages) {
-    return *static_cast<QTreeWidget*>(Control(pages, kPageTree));
+    return *static_cast<QTreeWidget*>(Control(pages, Pages::kPageTree));
 }
 
 // In the nested page dialog: selects the one page of that name, and OK.
@@ -87,23 +87,24 @@ TEST_F(MenuItemDialogTest, ANewItemOpensOnThePageKindAndOkStoresAnEmptyLink) {
     CMenuItemDialog dialog;
     const INT_PTR result = Run(dialog, u"", u"", [](CDialog& shown) {
         EXPECT_EQ(shown.GetWindowText(), CString(u"Add Menu Item"));
-        EXPECT_EQ(Text(shown, kText), CString(u"Link"));
-        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
-        EXPECT_EQ(Combo(shown, kKind).GetCount(), 5);
-        EXPECT_EQ(Text(shown, kUrlLabel), CString(u"&Page:"));
+        EXPECT_EQ(Text(shown, Link::kText), CString(u"Link"));
+        EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), 1);
+        EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCount(), 5);
+        EXPECT_EQ(Text(shown, Link::kUrlLabel), CString(u"&Page:"));
         ExpectNoPageChosen(shown);
-        EXPECT_TRUE(Shown(shown, kPage) && Shown(shown, kSelect));
-        EXPECT_FALSE(Shown(shown, kUrl) || Shown(shown, kFile) || Shown(shown, kSpecial));
+        EXPECT_TRUE(Shown(shown, Link::kPageName) && Shown(shown, Link::kSelect));
+        EXPECT_FALSE(Shown(shown, Link::kUrl) || Shown(shown, Link::kFileName) ||
+                     Shown(shown, Link::kSpecialPage));
         // The current page's bookmarks, sorted after the empty entry.
-        EXPECT_EQ(Combo(shown, kBookmark).GetCount(), 4);
-        EXPECT_EQ(Combo(shown, kBookmark).GetLBText(1), CString(u"about"));
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kText));
+        EXPECT_EQ(Combo(shown, Link::kBookmark).GetCount(), 4);
+        EXPECT_EQ(Combo(shown, Link::kBookmark).GetLBText(1), CString(u"about"));
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Link::kText));
         SavePicture(shown, "link-dialog-page");
 
         // OK is offered only while the item has a text.
-        Type(shown, kText, QString());
+        Type(shown, Link::kText, QString());
         EXPECT_FALSE(Enabled(shown, IDOK));
-        Type(shown, kText, QStringLiteral("Contact us"));
+        Type(shown, Link::kText, QStringLiteral("Contact us"));
         EXPECT_TRUE(Enabled(shown, IDOK));
         Click(shown, IDOK);
     });
@@ -117,9 +118,9 @@ TEST_F(MenuItemDialogTest, ThePageFieldShowsThePagesOwnNameAndTakesNoTyping) {
     CMenuItemDialog found;
     Run(found, u"./products/lamps.html", u"", [](CDialog& shown) {
         // The page's own name, not the file's, by which it was found.
-        EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
-        Type(shown, kPage, QStringLiteral("chairs"));
-        EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
+        EXPECT_EQ(Text(shown, Link::kPageName), CString(u"Lamps"));
+        Type(shown, Link::kPageName, QStringLiteral("chairs"));
+        EXPECT_EQ(Text(shown, Link::kPageName), CString(u"Lamps"));
         SavePicture(shown, "link-dialog-page-found");
         Click(shown, IDOK);
     });
@@ -130,16 +131,16 @@ TEST_F(MenuItemDialogTest, ThePageFieldShowsThePagesOwnNameAndTakesNoTyping) {
     CMenuItemDialog none;
     Run(none, u"", u"", [](CDialog& shown) {
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        QWidget* field = Control(shown, kPage);
+        QWidget* field = Control(shown, Link::kPageName);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
-        Type(shown, kPage, QStringLiteral("Lamps"));
+        Type(shown, Link::kPageName, QStringLiteral("Lamps"));
         ExpectNoPageChosen(shown);
-        Choose(shown, kKind, 0);
-        EXPECT_EQ(Text(shown, kUrl), CString(u"http://"));
-        Choose(shown, kKind, 1);
+        Choose(shown, Link::kLinkTo, 0);
+        EXPECT_EQ(Text(shown, Link::kUrl), CString(u"http://"));
+        Choose(shown, Link::kLinkTo, 1);
         ExpectNoPageChosen(shown);
         Click(shown, IDOK);
     });
@@ -161,12 +162,12 @@ TEST_F(MenuItemDialogTest, AnIconTheTableDoesNotHoldIsKeptUnlessTheUserChoosesAn
         CMenuItemDialog dialog;
         dialog.m_strIcon = c.stored;
         Run(dialog, u"", u"", [&c](CDialog& shown) {
-            CComboBox& icons = Combo(shown, kIcon);
+            CComboBox& icons = Combo(shown, Link::kIcon);
             ASSERT_GE(icons.GetCurSel(), 0);
             EXPECT_EQ(icons.GetCurSel() == 0 ? CString() : icons.GetLBText(icons.GetCurSel()),
                       CString(c.shown));
             if (c.choose)
-                Choose(shown, kIcon, icons.FindStringExact(-1, u"home"));
+                Choose(shown, Link::kIcon, icons.FindStringExact(-1, u"home"));
             Click(shown, IDOK);
         });
         EXPECT_EQ(dialog.m_strIcon, CString(c.result)) << ToUtf8(c.stored);
@@ -178,12 +179,12 @@ TEST_F(MenuItemDialogTest, APageLinkWithABookmarkReopensWithBothAndTheEmptyBookm
     dialog.m_bAddMode = 0;
     Run(dialog, u"./page.html#top", u"", [](CDialog& shown) {
         EXPECT_EQ(shown.GetWindowText(), CString(u"Edit Menu Item"));
-        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
-        EXPECT_EQ(Text(shown, kPage), CString(u"page"));
-        CComboBox& bookmarks = Combo(shown, kBookmark);
+        EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), 1);
+        EXPECT_EQ(Text(shown, Link::kPageName), CString(u"page"));
+        CComboBox& bookmarks = Combo(shown, Link::kBookmark);
         ASSERT_GE(bookmarks.GetCurSel(), 0);
         EXPECT_EQ(bookmarks.GetLBText(bookmarks.GetCurSel()), CString(u"top"));
-        Choose(shown, kBookmark, bookmarks.FindStringExact(-1, u""));
+        Choose(shown, Link::kBookmark, bookmarks.FindStringExact(-1, u""));
         Click(shown, IDOK);
     });
     EXPECT_EQ(dialog.m_strURL, CString(u"./page.html"));
@@ -198,22 +199,22 @@ TEST_F(MenuItemDialogTest, EachKindProducesItsLinkAndShowsItsFields) {
         const char16_t* stored;
     };
     const Case cases[] = {
-        {0, "link-dialog-web", u"&URL:", kUrl, u"http://"},
+        {0, "link-dialog-web", u"&URL:", Link::kUrl, u"http://"},
         // The item's own kind chosen again keeps its address.
-        {2, "link-dialog-email", u"T&o:", kUrl, u"mailto:me@a.example"},
-        {3, "link-dialog-file", u"Filename:", kFile, u"file://"},
-        {4, "link-dialog-special", u"Type:", kSpecial, u"smartlink://parent"},
-        {1, "link-dialog-page-chosen", u"&Page:", kPage, u""},
+        {2, "link-dialog-email", u"T&o:", Link::kUrl, u"mailto:me@a.example"},
+        {3, "link-dialog-file", u"Filename:", Link::kFileName, u"file://"},
+        {4, "link-dialog-special", u"Type:", Link::kSpecialPage, u"smartlink://parent"},
+        {1, "link-dialog-page-chosen", u"&Page:", Link::kPageName, u""},
     };
     for (const Case& c : cases) {
         CMenuItemDialog dialog;
         Run(dialog, u"mailto:me@a.example", u"_top", [&](CDialog& shown) {
-            Choose(shown, kKind, c.kind);
-            EXPECT_EQ(Text(shown, kUrlLabel), CString(c.label)) << c.picture;
-            for (int field : {kUrl, kPage, kFile, kSpecial})
+            Choose(shown, Link::kLinkTo, c.kind);
+            EXPECT_EQ(Text(shown, Link::kUrlLabel), CString(c.label)) << c.picture;
+            for (int field : {Link::kUrl, Link::kPageName, Link::kFileName, Link::kSpecialPage})
                 EXPECT_EQ(Shown(shown, field), field == c.field) << c.picture << " " << field;
-            EXPECT_EQ(Enabled(shown, kBookmark), c.kind == 1) << c.picture;
-            EXPECT_EQ(Enabled(shown, kTarget), c.kind != 2) << c.picture;
+            EXPECT_EQ(Enabled(shown, Link::kBookmark), c.kind == 1) << c.picture;
+            EXPECT_EQ(Enabled(shown, Link::kTarget), c.kind != 2) << c.picture;
             SavePicture(shown, c.picture);
             Click(shown, IDOK);
         });
@@ -228,11 +229,11 @@ TEST_F(MenuItemDialogTest, ChoosingTheKindOrTargetAlreadyChosenKeepsTheLink) {
         int list; // the list whose chosen entry is chosen again
     };
     const Case cases[] = {
-        {u"http://example.org/shop", u"", kKind},
-        {u"mailto:me@a.example", u"", kKind},
-        {u"./products/lamps.html#prices", u"_blank", kKind},
-        {u"file:///srv/price list.pdf", u"", kKind},
-        {u"http://example.org/shop", u"sidebar", kTarget},
+        {u"http://example.org/shop", u"", Link::kLinkTo},
+        {u"mailto:me@a.example", u"", Link::kLinkTo},
+        {u"./products/lamps.html#prices", u"_blank", Link::kLinkTo},
+        {u"file:///srv/price list.pdf", u"", Link::kLinkTo},
+        {u"http://example.org/shop", u"sidebar", Link::kTarget},
     };
     using Chooser = void (*)(CDialog&, int, int);
     const std::pair<const char*, Chooser> choosers[] = {{"keys", &Choose},
@@ -255,20 +256,20 @@ TEST_F(MenuItemDialogTest, ChoosingTheKindOrTargetAlreadyChosenKeepsTheLink) {
 TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) {
     CMenuItemDialog dialog;
     Run(dialog, u"http://a.example", u"", [](CDialog& shown) {
-        QWidget* kinds = Control(shown, kKind);
+        QWidget* kinds = Control(shown, Link::kLinkTo);
         // Down to the page kind, on to e-mail and back up: each step changes
         // the kind, and the next arrow reaches the list again.
         const std::pair<int, const char16_t*> steps[] = {
             {1, u"&Page:"}, {1, u"T&o:"}, {-1, u"&Page:"}};
         int expected = 0;
         for (const auto& [step, label] : steps) {
-            Step(shown, kKind, step);
+            Step(shown, Link::kLinkTo, step);
             expected += step;
-            EXPECT_EQ(Combo(shown, kKind).GetCurSel(), expected);
-            EXPECT_EQ(Text(shown, kUrlLabel), CString(label));
+            EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), expected);
+            EXPECT_EQ(Text(shown, Link::kUrlLabel), CString(label));
             EXPECT_EQ(QApplication::focusWidget(), kinds) << "after the step to " << expected;
         }
-        EXPECT_EQ(Combo(shown, kBookmark).GetCurSel(), 0) << "no bookmark was chosen";
+        EXPECT_EQ(Combo(shown, Link::kBookmark).GetCurSel(), 0) << "no bookmark was chosen";
         QTest::keyClick(kinds, Qt::Key_Return);
     });
     EXPECT_EQ(dialog.m_strURL, CString()) << "no page was chosen";
@@ -276,10 +277,10 @@ TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) 
     // Alt with a letter that no label or button has finds no entry either.
     CMenuItemDialog missed;
     Run(missed, u"http://a.example", u"", [](CDialog& shown) {
-        Step(shown, kKind, 0);
+        Step(shown, Link::kLinkTo, 0);
         for (const Qt::Key key : {Qt::Key_P, Qt::Key_E, Qt::Key_F})
             QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 0);
+        EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), 0);
         Click(shown, IDOK);
     });
     EXPECT_EQ(missed.m_strURL, CString(u"http://a.example"));
@@ -288,10 +289,10 @@ TEST_F(MenuItemDialogTest, TheClosedKindListStepsWithTheArrowsAndKeepsTheFocus) 
     // focus to its field.
     CMenuItemDialog opened;
     Run(opened, u"http://a.example", u"", [](CDialog& shown) {
-        Choose(shown, kKind, 1);
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kSelect));
-        ChooseWithMouse(shown, kKind, 2);
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kUrl));
+        Choose(shown, Link::kLinkTo, 1);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Link::kSelect));
+        ChooseWithMouse(shown, Link::kLinkTo, 2);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Link::kUrl));
         Click(shown, IDCANCEL);
     });
 }
@@ -322,15 +323,15 @@ TEST_F(MenuItemDialogTest, AnAddressTypedOverTheKindsPresetIsStoredWithOneScheme
         SCOPED_TRACE(c.typed);
         CMenuItemDialog dialog;
         Run(dialog, u"", u"", [&](CDialog& shown) {
-            auto* field = static_cast<QComboBox*>(Control(shown, kUrl));
+            auto* field = static_cast<QComboBox*>(Control(shown, Link::kUrl));
             if (c.reach == Reach::Tab || c.reach == Reach::Click) {
-                Step(shown, kKind, c.kind - 1); // from the page kind, the focus kept
+                Step(shown, Link::kLinkTo, c.kind - 1); // from the page kind, the focus kept
                 if (c.reach == Reach::Tab)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 else
                     QTest::mouseClick(field->lineEdit(), Qt::LeftButton);
             } else {
-                Choose(shown, kKind, c.kind);
+                Choose(shown, Link::kLinkTo, c.kind);
             }
             ASSERT_EQ(QApplication::focusWidget(), field);
             if (c.reach == Reach::End)
@@ -362,8 +363,8 @@ TEST_F(MenuItemDialogTest, TheHistoryKeepsOnlyAddressesTypedForTheWebAndEMailKin
     const Case cases[] = {
         {"a special page", u"http://a.example",
          [](CDialog& shown) {
-             Choose(shown, kKind, 4);
-             Choose(shown, kSpecial, 6);
+             Choose(shown, Link::kLinkTo, 4);
+             Choose(shown, Link::kSpecialPage, 6);
              Click(shown, IDOK);
          },
          ""},
@@ -371,20 +372,20 @@ TEST_F(MenuItemDialogTest, TheHistoryKeepsOnlyAddressesTypedForTheWebAndEMailKin
         {"a file", u"file:///srv/price list.pdf", ok, ""},
         {"the e-mail preset", u"",
          [](CDialog& shown) {
-             Choose(shown, kKind, 2);
+             Choose(shown, Link::kLinkTo, 2);
              Click(shown, IDOK);
          },
          ""},
         {"a web address", u"",
          [](CDialog& shown) {
-             Choose(shown, kKind, 0);
+             Choose(shown, Link::kLinkTo, 0);
              QTest::keyClicks(QApplication::focusWidget(), "https://a.example");
              Click(shown, IDOK);
          },
          "[URL_History]\nURL_History0=https://a.example|\n"},
         {"an e-mail address", u"",
          [](CDialog& shown) {
-             Choose(shown, kKind, 2);
+             Choose(shown, Link::kLinkTo, 2);
              QTest::keyClicks(QApplication::focusWidget(), "me@a.example");
              Click(shown, IDOK);
          },
@@ -409,13 +410,13 @@ TEST_F(MenuItemDialogTest, AfterALongAddressTheNextDialogOffersEveryAddress) {
     for (const QString& address : addresses) {
         CMenuItemDialog dialog;
         Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
-            Type(shown, kUrl, address);
+            Type(shown, Link::kUrl, address);
             Click(shown, IDOK);
         });
     }
     CMenuItemDialog next;
     Run(next, u"http://a.example", u"", [&](CDialog& shown) {
-        CComboBox& history = Combo(shown, kUrl);
+        CComboBox& history = Combo(shown, Link::kUrl);
         ASSERT_EQ(history.GetCount(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(history.GetLBText(i), CString(FromUtf8(addresses[i].toStdString())));
@@ -431,18 +432,18 @@ TEST_F(MenuItemDialogTest, TheFieldsLabelNamesAndLeadsToTheFieldOfEachKind) {
         Qt::Key mnemonic; // Qt::Key_unknown: the caption has none
     };
     const Case cases[] = {
-        {0, "URL:", kUrl, Qt::Key_U},
-        {1, "Page:", kPage, Qt::Key_P},
-        {2, "To:", kUrl, Qt::Key_O},
-        {3, "Filename:", kFile, Qt::Key_unknown},
-        {4, "Type:", kSpecial, Qt::Key_unknown},
+        {0, "URL:", Link::kUrl, Qt::Key_U},
+        {1, "Page:", Link::kPageName, Qt::Key_P},
+        {2, "To:", Link::kUrl, Qt::Key_O},
+        {3, "Filename:", Link::kFileName, Qt::Key_unknown},
+        {4, "Type:", Link::kSpecialPage, Qt::Key_unknown},
     };
     CMenuItemDialog dialog;
     Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
-        auto* label = static_cast<QLabel*>(Control(shown, kUrlLabel));
+        auto* label = static_cast<QLabel*>(Control(shown, Link::kUrlLabel));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
-            Step(shown, kKind, c.kind - Combo(shown, kKind).GetCurSel());
+            Step(shown, Link::kLinkTo, c.kind - Combo(shown, Link::kLinkTo).GetCurSel());
             ASSERT_TRUE(Shown(shown, c.field));
             EXPECT_EQ(label->buddy(), Control(shown, c.field));
             QAccessibleInterface* field =
@@ -453,10 +454,10 @@ TEST_F(MenuItemDialogTest, TheFieldsLabelNamesAndLeadsToTheFieldOfEachKind) {
                 continue;
             // Alt+X goes to the item's text, the label's mnemonic to the field.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-            ASSERT_EQ(QApplication::focusWidget(), Control(shown, kText));
+            ASSERT_EQ(QApplication::focusWidget(), Control(shown, Link::kText));
             QTest::keyClick(QApplication::focusWidget(), c.mnemonic, Qt::AltModifier);
             EXPECT_EQ(QApplication::focusWidget(), Control(shown, c.field));
-            Combo(shown, kKind).SetFocus();
+            Combo(shown, Link::kLinkTo).SetFocus();
         }
         Click(shown, IDCANCEL);
     });
@@ -469,11 +470,11 @@ TEST_F(MenuItemDialogTest, TheFieldsLabelFitsTheCaptionOfEveryKindAtEachResoluti
         SetDialogDpi(dpi);
         CMenuItemDialog dialog;
         Run(dialog, u"", u"", [&](CDialog& shown) {
-            const QWidget* label = shown.GetDlgItem(kUrlLabel)->Widget();
-            for (int kind = 0; kind < Combo(shown, kKind).GetCount(); ++kind) {
-                Choose(shown, kKind, kind);
+            const QWidget* label = shown.GetDlgItem(Link::kUrlLabel)->Widget();
+            for (int kind = 0; kind < Combo(shown, Link::kLinkTo).GetCount(); ++kind) {
+                Choose(shown, Link::kLinkTo, kind);
                 const QString caption =
-                    QString::fromStdU16String(Text(shown, kUrlLabel).str()).remove(u'&');
+                    QString::fromStdU16String(Text(shown, Link::kUrlLabel).str()).remove(u'&');
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(caption),
                           label->contentsRect().width())
                     << caption.toStdString() << " at " << dpi << " dpi";
@@ -487,10 +488,10 @@ TEST_F(MenuItemDialogTest, TheFieldsLabelFitsTheCaptionOfEveryKindAtEachResoluti
 TEST_F(MenuItemDialogTest, ASpecialPageIsChosenFromItsListAndAStoredOneIsKept) {
     CMenuItemDialog chosen;
     Run(chosen, u"http://a.example", u"_blank", [](CDialog& shown) {
-        Choose(shown, kKind, 4);
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kSpecial));
-        Choose(shown, kSpecial, 6);
-        EXPECT_TRUE(Enabled(shown, kTarget));
+        Choose(shown, Link::kLinkTo, 4);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Link::kSpecialPage));
+        Choose(shown, Link::kSpecialPage, 6);
+        EXPECT_TRUE(Enabled(shown, Link::kTarget));
         Click(shown, IDOK);
     });
     EXPECT_EQ(chosen.m_strURL, CString(u"smartlink://print"));
@@ -499,10 +500,10 @@ TEST_F(MenuItemDialogTest, ASpecialPageIsChosenFromItsListAndAStoredOneIsKept) {
     for (const char16_t* stored : {u"smartlink://next", u"SMARTLINK://Next"}) {
         CMenuItemDialog kept;
         Run(kept, stored, u"", [&](CDialog& shown) {
-            EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 4);
-            EXPECT_TRUE(Shown(shown, kSpecial));
+            EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), 4);
+            EXPECT_TRUE(Shown(shown, Link::kSpecialPage));
             // Only the exact link names an entry.
-            EXPECT_EQ(Combo(shown, kSpecial).GetCurSel(), stored[0] == u's' ? 2 : -1);
+            EXPECT_EQ(Combo(shown, Link::kSpecialPage).GetCurSel(), stored[0] == u's' ? 2 : -1);
             Click(shown, IDOK);
         });
         EXPECT_EQ(kept.m_strURL, CString(stored));
@@ -513,11 +514,11 @@ TEST_F(MenuItemDialogTest, SelectChoosesAPageInTheNestedPageDialog) {
     CMenuItemDialog dialog;
     Run(dialog, u"", u"",
         [](CDialog& shown) {
-            Click(shown, kSelect);
-            EXPECT_EQ(Text(shown, kPage), CString(u"Lamps"));
-            CComboBox& bookmarks = Combo(shown, kBookmark);
+            Click(shown, Link::kSelect);
+            EXPECT_EQ(Text(shown, Link::kPageName), CString(u"Lamps"));
+            CComboBox& bookmarks = Combo(shown, Link::kBookmark);
             EXPECT_EQ(bookmarks.GetCount(), 3);
-            Choose(shown, kBookmark, bookmarks.FindStringExact(-1, u"prices"));
+            Choose(shown, Link::kBookmark, bookmarks.FindStringExact(-1, u"prices"));
             Click(shown, IDOK);
         },
         {[](CDialog& pages) {
@@ -532,10 +533,10 @@ TEST_F(MenuItemDialogTest, OnALargeSiteAStoredPageLinkIsKeptAndAnotherPageChosen
     m_site.Load(LargeSite());
     CMenuItemDialog kept;
     Run(kept, u"./folder99/page9998.html#top", u"", [](CDialog& shown) {
-        EXPECT_EQ(Combo(shown, kKind).GetCurSel(), 1);
-        EXPECT_EQ(Text(shown, kPage), CString(u"page9998"));
-        EXPECT_EQ(Combo(shown, kBookmark).GetCurSel(),
-                  Combo(shown, kBookmark).FindStringExact(-1, u"top"));
+        EXPECT_EQ(Combo(shown, Link::kLinkTo).GetCurSel(), 1);
+        EXPECT_EQ(Text(shown, Link::kPageName), CString(u"page9998"));
+        EXPECT_EQ(Combo(shown, Link::kBookmark).GetCurSel(),
+                  Combo(shown, Link::kBookmark).FindStringExact(-1, u"top"));
         Click(shown, IDOK);
     });
     EXPECT_EQ(kept.m_strURL, CString(u"./folder99/page9998.html#top"));
@@ -543,8 +544,8 @@ TEST_F(MenuItemDialogTest, OnALargeSiteAStoredPageLinkIsKeptAndAnotherPageChosen
     CMenuItemDialog chosen;
     Run(chosen, u"./folder99/page9998.html#top", u"",
         [](CDialog& shown) {
-            Click(shown, kSelect);
-            EXPECT_EQ(Text(shown, kPage), CString(u"page42"));
+            Click(shown, Link::kSelect);
+            EXPECT_EQ(Text(shown, Link::kPageName), CString(u"page42"));
             Click(shown, IDOK);
         },
         {[](CDialog& pages) {
@@ -568,10 +569,10 @@ TEST_F(MenuItemDialogTest, BrowseStoresTheChosenFileWithItsPrefix) {
     });
     CMenuItemDialog dialog;
     Run(dialog, u"http://a.example", u"", [&](CDialog& shown) {
-        Choose(shown, kKind, 3);
-        EXPECT_EQ(QApplication::focusWidget(), Control(shown, kFile));
-        Click(shown, kBrowse);
-        EXPECT_EQ(Text(shown, kFile), CString(FromUtf8(path.toStdString())));
+        Choose(shown, Link::kLinkTo, 3);
+        EXPECT_EQ(QApplication::focusWidget(), Control(shown, Link::kFileName));
+        Click(shown, Link::kBrowse);
+        EXPECT_EQ(Text(shown, Link::kFileName), CString(FromUtf8(path.toStdString())));
         Click(shown, IDOK);
     });
     const CString stored = CString(u"file://") + FromUtf8(path.toStdString());
@@ -579,7 +580,7 @@ TEST_F(MenuItemDialogTest, BrowseStoresTheChosenFileWithItsPrefix) {
 
     CMenuItemDialog reopened;
     Run(reopened, stored, u"", [&](CDialog& shown) {
-        EXPECT_EQ(Text(shown, kFile), CString(FromUtf8(path.toStdString())));
+        EXPECT_EQ(Text(shown, Link::kFileName), CString(FromUtf8(path.toStdString())));
         Click(shown, IDCANCEL);
     });
 }
@@ -587,14 +588,14 @@ TEST_F(MenuItemDialogTest, BrowseStoresTheChosenFileWithItsPrefix) {
 TEST_F(MenuItemDialogTest, TargetsShowTheStoredTargetAndTheValueBoxTakesAnyName) {
     CMenuItemDialog dialog;
     Run(dialog, u"http://a.example", u"_top", [](CDialog& shown) {
-        EXPECT_EQ(Combo(shown, kTarget).GetCurSel(), 2);
-        EXPECT_TRUE(Enabled(shown, kValue));
-        EXPECT_EQ(Text(shown, kValue), CString(u"_top"));
-        Choose(shown, kTarget, 1);
-        EXPECT_FALSE(Enabled(shown, kValue));
-        EXPECT_EQ(Text(shown, kValue), CString(u"_blank"));
-        Choose(shown, kTarget, 2);
-        Type(shown, kValue, QStringLiteral("sidebar"));
+        EXPECT_EQ(Combo(shown, Link::kTarget).GetCurSel(), 2);
+        EXPECT_TRUE(Enabled(shown, Link::kValue));
+        EXPECT_EQ(Text(shown, Link::kValue), CString(u"_top"));
+        Choose(shown, Link::kTarget, 1);
+        EXPECT_FALSE(Enabled(shown, Link::kValue));
+        EXPECT_EQ(Text(shown, Link::kValue), CString(u"_blank"));
+        Choose(shown, Link::kTarget, 2);
+        Type(shown, Link::kValue, QStringLiteral("sidebar"));
         Click(shown, IDOK);
     });
     EXPECT_EQ(dialog.m_strTarget, CString(u"sidebar"));
@@ -603,16 +604,16 @@ TEST_F(MenuItemDialogTest, TargetsShowTheStoredTargetAndTheValueBoxTakesAnyName)
 TEST_F(MenuItemDialogTest, OkRemembersTheTypedAddressAndCancelChangesNothing) {
     CMenuItemDialog cancelled;
     Run(cancelled, u"http://a.example", u"", [](CDialog& shown) {
-        Type(shown, kUrl, QStringLiteral("http://b.example"));
-        QTest::keyClick(Control(shown, kUrl), Qt::Key_Escape);
+        Type(shown, Link::kUrl, QStringLiteral("http://b.example"));
+        QTest::keyClick(Control(shown, Link::kUrl), Qt::Key_Escape);
     });
     EXPECT_EQ(cancelled.m_strURL, CString(u"http://a.example"));
     EXPECT_FALSE(std::filesystem::exists(CSettingsSandbox::SettingsFile()));
 
     CMenuItemDialog confirmed;
     Run(confirmed, u"http://a.example", u"", [](CDialog& shown) {
-        Type(shown, kUrl, QStringLiteral("  http://b.example  "));
-        QTest::keyClick(Control(shown, kUrl), Qt::Key_Return);
+        Type(shown, Link::kUrl, QStringLiteral("  http://b.example  "));
+        QTest::keyClick(Control(shown, Link::kUrl), Qt::Key_Return);
     });
     EXPECT_EQ(confirmed.m_strURL, CString(u"  http://b.example  ")); // stored as typed
     EXPECT_EQ(CSettingsSandbox::ReadSettingsFile(),
@@ -620,10 +621,10 @@ TEST_F(MenuItemDialogTest, OkRemembersTheTypedAddressAndCancelChangesNothing) {
 
     CMenuItemDialog next;
     Run(next, u"mailto:x@a.example", u"", [](CDialog& shown) {
-        CComboBox& history = Combo(shown, kUrl);
+        CComboBox& history = Combo(shown, Link::kUrl);
         ASSERT_EQ(history.GetCount(), 1);
         EXPECT_EQ(history.GetLBText(0), CString(u"http://b.example"));
-        EXPECT_EQ(Text(shown, kUrl), CString(u"mailto:x@a.example"));
+        EXPECT_EQ(Text(shown, Link::kUrl), CString(u"mailto:x@a.example"));
         Click(shown, IDCANCEL);
     });
 }
@@ -636,7 +637,7 @@ TEST_F(MenuItemDialogTest, ASiteOfStrayBracketsOpensWithoutAPageAndWithAnEmptyCh
     const INT_PTR result = Run(dialog, u"", u"",
                                [](CDialog& shown) {
                                    ExpectNoPageChosen(shown);
-                                   Click(shown, kSelect);
+                                   Click(shown, Link::kSelect);
                                    ExpectNoPageChosen(shown);
                                    Click(shown, IDCANCEL);
                                },

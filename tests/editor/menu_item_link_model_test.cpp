@@ -3,6 +3,8 @@
 #include "core/SiteTree.h"
 #include "editor/MenuItemLinkModel.h"
 #include "editor/SiteSearch.h"
+#include "resources/ControlIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/editor/SiteFixture.h"
 
 #include <gtest/gtest.h>
@@ -210,12 +212,17 @@ TEST_F(LinkModelTest, SpecialPagesAreChosenByTheirListAndStoredLinksPassUnchange
     model.ChooseSpecialPage(1); // not the special-page kind: nothing happens
     EXPECT_EQ(model.m_strURL, u"http://a");
     model.ChangeKind(static_cast<int>(LinkKind::SpecialPage));
-    for (std::size_t i = 0; i < kSpecialPages.size(); ++i) {
+    for (std::size_t i = 0; i < kSpecialPageLinks.size(); ++i) {
         model.ChooseSpecialPage(static_cast<int>(i));
-        EXPECT_EQ(model.m_strURL, kSpecialPages[i].m_pszLink);
+        EXPECT_EQ(model.m_strURL, kSpecialPageLinks[i]);
         EXPECT_EQ(Opened(model.m_strURL).m_nSpecialPage, static_cast<int>(i));
     }
-    EXPECT_EQ(kSpecialPages[3].m_pszText, CString(u"Previous Page "));
+    // The list the template fills has one entry per stored link, in the same order.
+    const DialogControl* list =
+        ModuleDialogTemplate(kMenuItemDialogTemplateId).Find(MenuItemDialogControl::kSpecialPage);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->entries.size(), kSpecialPageLinks.size());
+    EXPECT_EQ(CString(list->entries[3]), CString(u"Previous Page "));
 
     // The scheme test ignores case; matching an entry does not.
     for (const char16_t* stored : {u"smartlink://next", u"SmartLink://Next", u"smartlink://up"}) {

@@ -10,6 +10,7 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/MessageBox.h"
+#include "resources/ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,25 +26,21 @@
 #include <vector>
 
 namespace {
-constexpr int kList = 5026;
-constexpr int kEdit = 5028;
-constexpr int kRemove = 5029;
-constexpr int kCopy = 606;
-constexpr int kPaste = 1182;
-constexpr int kMoveUp = 5037;
-constexpr int kMoveDown = 5038;
+
+namespace General = GeneralPageControl;
+namespace Style = StylePageControl;
 
 struct Page {
     CPropertySheet& sheet;
     CPropertyPage& page;
-    CListBox& List() { return *static_cast<CListBox*>(page.GetDlgItem(kList)); }
+    CListBox& List() { return *static_cast<CListBox*>(page.GetDlgItem(General::kButtonList)); }
     QPushButton* Button(int id) {
         return qobject_cast<QPushButton*>(page.GetDlgItem(id)->Widget());
     }
     void Click(int id) { QTest::mouseClick(Button(id), Qt::LeftButton); }
     // Clicks the line; -1 Ctrl+clicks the selected line, which leaves none selected.
     void Select(int line) {
-        auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(kList)->Widget());
+        auto* list = qobject_cast<QListWidget*>(page.GetDlgItem(General::kButtonList)->Widget());
         const int clicked = line < 0 ? List().GetCurSel() : line;
         if (clicked < 0)
             return;
@@ -55,8 +52,9 @@ struct Page {
     // with "-" for a disabled one.
     std::string Offered() {
         std::string offered;
-        for (const auto& [id, letter] : {std::pair{kEdit, 'E'}, std::pair{kRemove, 'R'},
-                                         std::pair{kMoveUp, 'U'}, std::pair{kMoveDown, 'D'}})
+        for (const auto& [id, letter] :
+             {std::pair{General::kEdit, 'E'}, std::pair{General::kRemove, 'R'},
+              std::pair{General::kMoveUp, 'U'}, std::pair{General::kMoveDown, 'D'}})
             offered += Button(id)->isEnabled() ? letter : '-';
         return offered;
     }
@@ -117,7 +115,8 @@ TEST_F(PropertiesSheetTest, ANewBarsSheetListsItsFiveButtonsWithTheFirstSelected
         EXPECT_EQ(page.sheet.Widget()->windowTitle(), "Lumivex");
         EXPECT_EQ(page.Lines(), kDefaultCaptions);
         EXPECT_EQ(page.List().GetCurSel(), 0);
-        EXPECT_FALSE(page.Button(kPaste)->isEnabled()) << "the clipboard offers no buttons";
+        EXPECT_FALSE(page.Button(General::kPaste)->isEnabled())
+            << "the clipboard offers no buttons";
         EXPECT_TRUE(page.SheetButton(IDHELP)->isVisible());
         SaveScreenshot(*page.sheet.Widget(), "properties-general");
     });
@@ -133,17 +132,17 @@ TEST_F(PropertiesSheetTest, RemoveAndMovesFollowTheSelectionRules) {
     };
     const std::vector<std::u16string> d = kDefaultCaptions;
     const std::vector<Step> steps = {
-        {0, kMoveUp, d, 0, "ER-D"},   // the first line goes no higher
-        {4, kMoveDown, d, 4, "ERU-"}, // the last no lower
-        {-1, kMoveDown, d, -1, "----"},
-        {-1, kRemove, d, -1, "----"},
-        {1, kMoveUp, {d[1], d[0], d[2], d[3], d[4]}, 0, "ER-D"},
-        {-2, kMoveDown, {d[0], d[1], d[2], d[3], d[4]}, 1, "ERUD"},
-        {-2, kMoveDown, {d[0], d[2], d[1], d[3], d[4]}, 2, "ERUD"},
+        {0, General::kMoveUp, d, 0, "ER-D"},   // the first line goes no higher
+        {4, General::kMoveDown, d, 4, "ERU-"}, // the last no lower
+        {-1, General::kMoveDown, d, -1, "----"},
+        {-1, General::kRemove, d, -1, "----"},
+        {1, General::kMoveUp, {d[1], d[0], d[2], d[3], d[4]}, 0, "ER-D"},
+        {-2, General::kMoveDown, {d[0], d[1], d[2], d[3], d[4]}, 1, "ERUD"},
+        {-2, General::kMoveDown, {d[0], d[2], d[1], d[3], d[4]}, 2, "ERUD"},
         // The line that takes the removed one's place is selected.
-        {-2, kRemove, {d[0], d[2], d[3], d[4]}, 2, "ERUD"},
-        {-2, kMoveUp, {d[0], d[3], d[2], d[4]}, 1, "ERUD"},
-        {3, kRemove, {d[0], d[3], d[2]}, 2, "ERU-"}, // the last: the new last line
+        {-2, General::kRemove, {d[0], d[2], d[3], d[4]}, 2, "ERUD"},
+        {-2, General::kMoveUp, {d[0], d[3], d[2], d[4]}, 1, "ERUD"},
+        {3, General::kRemove, {d[0], d[3], d[2]}, 2, "ERU-"}, // the last: the new last line
     };
     CCorvidaExtension bar;
     RunProperties(bar, [&](Page& page) {
@@ -169,30 +168,31 @@ TEST_F(PropertiesSheetTest, AButtonThatCanActNoMoreHandsTheKeysToTheList) {
     CCorvidaExtension bar;
     RunProperties(bar, [](Page& page) {
         page.Select(1);
-        page.Click(kMoveUp); // the mouse leaves the focus on Move Up, now disabled
-        EXPECT_FALSE(page.Button(kMoveUp)->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), page.page.GetDlgItem(kList)->Widget());
+        page.Click(General::kMoveUp); // the mouse leaves the focus on Move Up, now disabled
+        EXPECT_FALSE(page.Button(General::kMoveUp)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(),
+                  page.page.GetDlgItem(General::kButtonList)->Widget());
         page.Cancel();
     });
 }
 
 TEST_F(PropertiesSheetTest, CancelAfterRemoveMovesOrPasteLeavesTheBarAsItWas) {
     const std::vector<std::function<void(Page&)>> edits = {
-        [](Page& page) { page.Click(kRemove); },
+        [](Page& page) { page.Click(General::kRemove); },
         [](Page& page) {
             page.Select(2);
-            page.Click(kMoveUp);
-            page.Click(kMoveDown);
-            page.Click(kMoveDown);
+            page.Click(General::kMoveUp);
+            page.Click(General::kMoveDown);
+            page.Click(General::kMoveDown);
         },
         [](Page& page) {
             CMenuBarItemArray other;
             CMenuBarItem button;
             button.m_strText = u"PASTED";
             other.Add(button);
-            page.Click(kCopy); // enables Paste
+            page.Click(General::kCopy); // enables Paste
             CopyMenuData(other);
-            page.Click(kPaste);
+            page.Click(General::kPaste);
             EXPECT_EQ(page.Lines(), (std::vector<std::u16string>{u"PASTED"}));
         },
     };
@@ -216,9 +216,9 @@ TEST_F(PropertiesSheetTest, CopyThenPasteGivesTheSameButtonsAllInactive) {
     bar.m_aButtons[1].m_strTarget = u"_blank";
     RunProperties(bar, [](Page& page) {
         page.Select(3);
-        page.Click(kCopy); // whatever is selected, every button is copied
-        EXPECT_TRUE(page.Button(kPaste)->isEnabled());
-        page.Click(kPaste);
+        page.Click(General::kCopy); // whatever is selected, every button is copied
+        EXPECT_TRUE(page.Button(General::kPaste)->isEnabled());
+        page.Click(General::kPaste);
         EXPECT_EQ(page.Lines(), kDefaultCaptions);
         EXPECT_EQ(page.List().GetCurSel(), 0) << "the first pasted button is selected";
         EXPECT_EQ(page.Offered(), "ER-D");
@@ -245,12 +245,12 @@ TEST_F(PropertiesSheetTest, PastingDamagedDataReportsItAndLeavesTheList) {
     RunProperties(bar, [&](Page& page) {
         const std::vector<std::uint8_t> cut = {0x03, 0x00, 0xFF, 0xFE, 0xFF, 0x09, 0x41, 0x00};
         SetClipboardBytes(MenuDataClipboardFormat(), cut);
-        page.Button(kPaste)->setEnabled(true);
-        page.Click(kPaste);
+        page.Button(General::kPaste)->setEnabled(true);
+        page.Click(General::kPaste);
         EXPECT_EQ(page.Lines(), kDefaultCaptions);
         EXPECT_EQ(page.List().GetCurSel(), 0);
         EXPECT_FALSE(page.sheet.IsEnded()) << "the page stays usable";
-        page.Click(kRemove);
+        page.Click(General::kRemove);
         EXPECT_EQ(page.Lines().size(), 4u);
         page.Cancel();
     });
@@ -276,7 +276,7 @@ TEST_F(PropertiesSheetTest, TheKeyboardReachesEveryButtonOfThePage) {
         // Alt+D moves ABOUT down, Alt+U back up, Alt+R removes it.
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        EXPECT_EQ(focused, page.page.GetDlgItem(kList)->Widget())
+        EXPECT_EQ(focused, page.page.GetDlgItem(General::kButtonList)->Widget())
             << "the list starts with the focus";
         QTest::keyClick(focused, Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(page.Lines()[1], u"ABOUT");
@@ -306,19 +306,21 @@ TEST_F(PropertiesSheetTest, TheStylePagesChoicesReachTheBarOnlyThroughOk) {
     const Case cases[] = {
         {"padding typed and OK",
          [&](CPropertySheet&, CPropertyPage& style) {
-             auto* box = lineEdit(style, 5058);
+             auto* box = lineEdit(style, Style::kPaddingLeft);
              box->setText("150");
          },
          true, [](const CCorvidaExtension& bar) { EXPECT_EQ(bar.m_nPaddingLeft, 150); }},
         {"padding typed and Cancel",
-         [&](CPropertySheet&, CPropertyPage& style) { lineEdit(style, 5058)->setText("150"); },
+         [&](CPropertySheet&, CPropertyPage& style) {
+             lineEdit(style, Style::kPaddingLeft)->setText("150");
+         },
          false,
          [](const CCorvidaExtension& bar) {
              EXPECT_EQ(bar.m_nPaddingLeft, CCorvidaExtension().m_nPaddingLeft);
          }},
         {"size picked by keyboard",
          [&](CPropertySheet&, CPropertyPage& style) {
-             QWidget* size = style.GetDlgItem(5042)->Widget();
+             QWidget* size = style.GetDlgItem(Style::kSize)->Widget();
              size->setFocus();
              QTest::keyClicks(size, "12");
          },
@@ -347,7 +349,7 @@ TEST_F(PropertiesSheetTest, ABreakpointsFontSizeIsStoredBesideTheOthers) {
     CDialog::ScopedModalHook hook([&](CDialog& dialog) {
         auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
         ASSERT_TRUE(sheet.SetActivePage(1));
-        QWidget* size = sheet.GetPage(1)->GetDlgItem(5042)->Widget();
+        QWidget* size = sheet.GetPage(1)->GetDlgItem(Style::kSize)->Widget();
         size->setFocus();
         QTest::keyClicks(size, "12");
         QTest::keyClick(size, Qt::Key_Return);
@@ -370,7 +372,8 @@ TEST_F(PropertiesSheetTest, AWordInANumberBoxKeepsTheSheetOnTheStylePage) {
     CDialog::ScopedModalHook hook([&](CDialog& dialog) {
         auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
         ASSERT_TRUE(sheet.SetActivePage(1));
-        auto* spacing = qobject_cast<QLineEdit*>(sheet.GetPage(1)->GetDlgItem(5082)->Widget());
+        auto* spacing =
+            qobject_cast<QLineEdit*>(sheet.GetPage(1)->GetDlgItem(Style::kSpacing)->Widget());
         spacing->setText("abc");
         QTest::keyClick(spacing, Qt::Key_Return);
         EXPECT_FALSE(sheet.IsEnded());

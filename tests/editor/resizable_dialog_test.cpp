@@ -3,6 +3,7 @@
 #include "editor/CResizableDialog.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/TestPicture.h"
 
@@ -17,11 +18,12 @@ public:
     CPagesDialog() : CResizableDialog(ModuleDialogTemplate(kSelectPageDialogTemplateId)) {}
     const LayoutMapEntry* GetLayoutMap() const override {
         // 4242 is not in the template: a listed control that is missing is skipped.
-        static constexpr LayoutMapEntry kMap[] = {{1006, LAYOUT_RESIZE_X | LAYOUT_RESIZE_Y},
-                                                  {4242, LAYOUT_MOVE_X},
-                                                  {IDOK, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
-                                                  {IDCANCEL, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
-                                                  {-1, 0}};
+        static constexpr LayoutMapEntry kMap[] = {
+            {SelectPageDialogControl::kPageTree, LAYOUT_RESIZE_X | LAYOUT_RESIZE_Y},
+            {4242, LAYOUT_MOVE_X},
+            {IDOK, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
+            {IDCANCEL, LAYOUT_MOVE_X | LAYOUT_MOVE_Y},
+            {-1, 0}};
         return kMap;
     }
     BOOL OnInitDialog() override {
@@ -33,7 +35,7 @@ public:
 
 std::map<int, QRect> Rectangles(CDialog& dialog) {
     std::map<int, QRect> rects;
-    for (int id : {1006, IDOK, IDCANCEL, AFX_IDW_SIZE_BOX})
+    for (int id : {SelectPageDialogControl::kPageTree, IDOK, IDCANCEL, AFX_IDW_SIZE_BOX})
         rects[id] = dialog.GetDlgItem(id)->Widget()->geometry();
     return rects;
 }
@@ -55,7 +57,8 @@ TEST_F(ResizableDialogTest, GrowingBy40x30MovesAndSizesByThatAndShrinkingBackRes
         const std::map<int, QRect> before = Rectangles(shown);
         window->resize(opening + QSize(40, 30));
         const std::map<int, QRect> grown = Rectangles(shown);
-        EXPECT_EQ(grown.at(1006), before.at(1006).adjusted(0, 0, 40, 30));
+        EXPECT_EQ(grown.at(SelectPageDialogControl::kPageTree),
+                  before.at(SelectPageDialogControl::kPageTree).adjusted(0, 0, 40, 30));
         for (int id : {IDOK, IDCANCEL, AFX_IDW_SIZE_BOX})
             EXPECT_EQ(grown.at(id), before.at(id).translated(40, 30)) << id;
         SaveTestPicture(*window, "dialogs", "resizable-grown");
@@ -86,9 +89,10 @@ TEST_F(ResizableDialogTest, TheOpeningSizeIsTheSmallestAndTheGripHidesWhileMaxim
         EXPECT_TRUE(resizable.GetGrip()->IsWindowVisible());
         resizable.OnSize(SIZE_MAXIMIZED, opening.width() + 100, opening.height() + 100);
         EXPECT_FALSE(resizable.GetGrip()->IsWindowVisible());
-        const QRect tree = shown.GetDlgItem(1006)->Widget()->geometry();
+        const QRect tree =
+            shown.GetDlgItem(SelectPageDialogControl::kPageTree)->Widget()->geometry();
         resizable.OnSize(SIZE_MINIMIZED, 0, 0);
-        EXPECT_EQ(shown.GetDlgItem(1006)->Widget()->geometry(), tree)
+        EXPECT_EQ(shown.GetDlgItem(SelectPageDialogControl::kPageTree)->Widget()->geometry(), tree)
             << "minimising leaves the controls where they were";
         resizable.OnSize(SIZE_RESTORED, opening.width(), opening.height());
         EXPECT_TRUE(resizable.GetGrip()->IsWindowVisible());

@@ -2,6 +2,7 @@
 // what it accepts, what it remembers, and its pictures.
 #include "editor/CSelectPageDialog.h"
 #include "platform/gui/HostProfile.h"
+#include "resources/ControlIds.h"
 #include "tests/editor/DialogTestSupport.h"
 #include "tests/editor/SiteFixture.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kTree = 1006;
+constexpr int kTree = SelectPageDialogControl::kPageTree;
 
 QTreeWidget* Tree(CDialog& dialog) {
     return static_cast<QTreeWidget*>(Control(dialog, kTree));

@@ -11,6 +11,7 @@
 #include "platform/gui/CEdit.h"
 #include "platform/gui/CPropertySheet.h"
 #include "platform/gui/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 #include <QAccessible>
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+namespace Style = StylePageControl;
 
 // A page over a new bar's settings (changed by `prepare`), run as the user
 // `drive` does, then its exchange back as OK runs it.
@@ -101,10 +104,6 @@ void PickColour(CStylePage& page, int id, COLORREF colour) {
     EXPECT_EQ(static_cast<CColorPicker*>(page.GetDlgItem(id))->GetPopup(), nullptr);
 }
 
-constexpr int kPaddingLeft = 5058;
-constexpr int kSpacing = 5082;
-constexpr int kDropShadow = 161;
-
 TEST(StylePage, ANewBarShowsItsDefaults) {
     PageRun run;
     run.Run([](CStylePage& page) {
@@ -113,15 +112,11 @@ TEST(StylePage, ANewBarShowsItsDefaults) {
             const char16_t* shown;
         };
         const Case cases[] = {
-            {IDC_STYLE_FONT, u"Arial"},
-            {IDC_STYLE_SIZE, u"8"},
-            {276, u"Normal"},
-            {148, u"pills"},
-            {5046, u"true"},
-            {5045, u"left"},
-            {5069, u"Menu"},
-            {5063, u"480"},
-            {5067, u"340"},
+            {Style::kFont, u"Arial"},       {Style::kSize, u"8"},
+            {Style::kStyle, u"Normal"},     {Style::kAppearance, u"pills"},
+            {Style::kFullWidth, u"true"},   {Style::kIconPosition, u"left"},
+            {Style::kMobileTitle, u"Menu"}, {Style::kBreakpoint, u"480"},
+            {Style::kMaxHeight, u"340"},
         };
         for (const Case& c : cases)
             EXPECT_EQ(TextOf(page, c.id), c.shown) << c.id;
@@ -133,8 +128,9 @@ TEST(StylePage, ANewBarShowsItsDefaults) {
 TEST(StylePage, TypedIntegersAreStoredBeyondTheSpinRange) {
     PageRun run;
     run.Run([](CStylePage& page) {
-        TypeInto(page, kPaddingLeft, "150");
-        PasteInto(page, 5063, "-20"); // "Breakpoint:" has no spin and takes any integer
+        TypeInto(page, Style::kPaddingLeft, "150");
+        // "Breakpoint:" has no spin and takes any integer.
+        PasteInto(page, Style::kBreakpoint, "-20");
     });
     ASSERT_TRUE(run.exchanged);
     EXPECT_EQ(run.page->m_nPaddingLeft, 150);
@@ -150,10 +146,10 @@ TEST(StylePage, TheBreakpointAndMaxHeightTakeOnlyDigitsAsTyped) {
         const char16_t* shown;
     };
     const Case cases[] = {
-        {5063, "-7.5e2px", u"752"},
-        {5067, "1 200", u"1200"},
-        {5067, "3\u0663", u"3"}, // an Arabic-Indic three is no digit here
-        {kSpacing, "-3", u"-3"},
+        {Style::kBreakpoint, "-7.5e2px", u"752"},
+        {Style::kMaxHeight, "1 200", u"1200"},
+        {Style::kMaxHeight, "3\u0663", u"3"}, // an Arabic-Indic three is no digit here
+        {Style::kSpacing, "-3", u"-3"},
     };
     for (const Case& c : cases) {
         PageRun run;
@@ -186,25 +182,25 @@ TEST(StylePage, EveryNumberBoxTellsItsUnitAndRange) {
         const char16_t* tip;
     };
     const Case cases[] = {
-        {IDC_STYLE_SIZE, u"Size in points, 6 to 96"},
-        {5080, u"Icon offset in pixels, 0 to 99"},
-        {5081, u"Icon offset in pixels, 0 to 99"}, // the box's arrows
-        {5082, u"Spacing in pixels, 0 to 99"},
-        {5063, u"Breakpoint in pixels, 0 to 2147483647"},
-        {5067, u"Max-height in pixels, 0 to 9999"},
-        {5068, u"Max-height in pixels, 0 to 9999"},
-        {5058, u"Padding left in pixels, 0 to 99"},
-        {5062, u"Padding right in pixels, 0 to 99"},
-        {5070, u"Arrow offset in pixels, 0 to 99"},
-        {5060, u"Padding top in pixels, 0 to 99"},
-        {5065, u"Padding bottom in pixels, 0 to 99"},
-        {5084, u"Border radius in pixels, 0 to 99"},
-        {5072, u"Padding left in pixels, 0 to 99"},
-        {5074, u"Padding right in pixels, 0 to 99"},
-        {5076, u"Padding top in pixels, 0 to 99"},
-        {5078, u"Padding bottom in pixels, 0 to 99"},
-        {5086, u"Border radius in pixels, 0 to 99"},
-        {5087, u"Border radius in pixels, 0 to 99"},
+        {Style::kSize, u"Size in points, 6 to 96"},
+        {Style::kIconOffset, u"Icon offset in pixels, 0 to 99"},
+        {Style::kIconOffsetSpin, u"Icon offset in pixels, 0 to 99"}, // the box's arrows
+        {Style::kSpacing, u"Spacing in pixels, 0 to 99"},
+        {Style::kBreakpoint, u"Breakpoint in pixels, 0 to 2147483647"},
+        {Style::kMaxHeight, u"Max-height in pixels, 0 to 9999"},
+        {Style::kMaxHeightSpin, u"Max-height in pixels, 0 to 9999"},
+        {Style::kPaddingLeft, u"Padding left in pixels, 0 to 99"},
+        {Style::kPaddingRight, u"Padding right in pixels, 0 to 99"},
+        {Style::kArrowOffset, u"Arrow offset in pixels, 0 to 99"},
+        {Style::kPaddingTop, u"Padding top in pixels, 0 to 99"},
+        {Style::kPaddingBottom, u"Padding bottom in pixels, 0 to 99"},
+        {Style::kBorderRadius, u"Border radius in pixels, 0 to 99"},
+        {Style::kDropDownPaddingLeft, u"Padding left in pixels, 0 to 99"},
+        {Style::kDropDownPaddingRight, u"Padding right in pixels, 0 to 99"},
+        {Style::kDropDownPaddingTop, u"Padding top in pixels, 0 to 99"},
+        {Style::kDropDownPaddingBottom, u"Padding bottom in pixels, 0 to 99"},
+        {Style::kDropDownBorderRadius, u"Border radius in pixels, 0 to 99"},
+        {Style::kDropDownBorderRadiusSpin, u"Border radius in pixels, 0 to 99"},
     };
     PageRun run;
     run.Run([&](CStylePage& page) {
@@ -223,13 +219,15 @@ TEST(StylePage, EachColourPickerTellsItsColourAndFollowsIt) {
             int id;
             const char16_t* tip;
         };
-        for (const Case c : {Case{149, u"#428BCA"}, Case{155, u"White (#FFFFFF)"},
-                             Case{153, u"transparent"}, Case{161, u"Black (#000000)"}})
+        for (const Case c :
+             {Case{Style::kText, u"#428BCA"}, Case{Style::kDropDownBackground, u"White (#FFFFFF)"},
+              Case{Style::kBackground, u"transparent"},
+              Case{Style::kDropShadow, u"Black (#000000)"}})
             EXPECT_EQ(ToolTipOf(WidgetOf(page, c.id)), c.tip) << c.id;
-        PickColour(page, 149, 0x00FF00FF);
-        EXPECT_EQ(ToolTipOf(WidgetOf(page, 149)), u"Magenta (#FF00FF)");
-        PickColour(page, 149, 0x00FE00FE);
-        EXPECT_EQ(ToolTipOf(WidgetOf(page, 149)), u"Fuchsia (#FE00FE)");
+        PickColour(page, Style::kText, 0x00FF00FF);
+        EXPECT_EQ(ToolTipOf(WidgetOf(page, Style::kText)), u"Magenta (#FF00FF)");
+        PickColour(page, Style::kText, 0x00FE00FE);
+        EXPECT_EQ(ToolTipOf(WidgetOf(page, Style::kText)), u"Fuchsia (#FE00FE)");
     });
 }
 
@@ -241,9 +239,12 @@ TEST(StylePage, TheSpinsStopAtTheEndsOfTheirRanges) {
         const char16_t* after;
     };
     const Case cases[] = {
-        {kPaddingLeft, "99", Qt::Key_Up, u"99"}, {kPaddingLeft, "98", Qt::Key_Up, u"99"},
-        {kPaddingLeft, "0", Qt::Key_Down, u"0"}, {5067, "9999", Qt::Key_Up, u"9999"},
-        {5067, "99", Qt::Key_Up, u"100"},        {5086, "99", Qt::Key_Up, u"99"},
+        {Style::kPaddingLeft, "99", Qt::Key_Up, u"99"},
+        {Style::kPaddingLeft, "98", Qt::Key_Up, u"99"},
+        {Style::kPaddingLeft, "0", Qt::Key_Down, u"0"},
+        {Style::kMaxHeight, "9999", Qt::Key_Up, u"9999"},
+        {Style::kMaxHeight, "99", Qt::Key_Up, u"100"},
+        {Style::kDropDownBorderRadius, "99", Qt::Key_Up, u"99"},
     };
     for (const Case& c : cases) {
         PageRun run;
@@ -263,9 +264,9 @@ TEST(StylePage, TextThatIsNoIntegerIsRefusedNamingItsBox) {
     };
     // The digits-only boxes refuse what is pasted into them at OK.
     const Case cases[] = {
-        {kSpacing, "abc", u"Spacing: please enter a whole number."},
-        {5063, "4.5", u"Breakpoint: please enter a whole number."},
-        {5067, "12px", u"Max-height: please enter a whole number."},
+        {Style::kSpacing, "abc", u"Spacing: please enter a whole number."},
+        {Style::kBreakpoint, "4.5", u"Breakpoint: please enter a whole number."},
+        {Style::kMaxHeight, "12px", u"Max-height: please enter a whole number."},
     };
     for (const Case& c : cases) {
         CString message;
@@ -300,15 +301,15 @@ TEST(StylePage, InTheSheetOkStoresATypedPaddingAndTextThatIsNoIntegerKeepsThePag
     const INT_PTR result = [&] {
         CDialog::ScopedModalHook hook([&](CDialog& shown) {
             ASSERT_TRUE(sheet.SetActivePage(1));
-            TypeInto(style, kPaddingLeft, "150");
-            TypeInto(style, kSpacing, "abc");
+            TypeInto(style, Style::kPaddingLeft, "150");
+            TypeInto(style, Style::kSpacing, "abc");
             auto* ok = qobject_cast<QPushButton*>(shown.GetDlgItem(IDOK)->Widget());
             QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_FALSE(shown.IsEnded()) << "the sheet stays open";
             EXPECT_EQ(sheet.GetActiveIndex(), 1);
-            EXPECT_EQ(QApplication::focusWidget(), WidgetOf(style, kSpacing));
+            EXPECT_EQ(QApplication::focusWidget(), WidgetOf(style, Style::kSpacing));
             EXPECT_EQ(messages, 1);
-            TypeInto(style, kSpacing, "6");
+            TypeInto(style, Style::kSpacing, "6");
             QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_TRUE(shown.IsEnded());
         });
@@ -326,7 +327,7 @@ TEST(StylePage, AStoredSizeOutsideTheListShowsNoneAndStays) {
     PageRun run;
     run.bar.m_nFontSize = 17;
     run.Run([](CStylePage& page) {
-        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_SIZE));
+        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, Style::kSize));
         EXPECT_EQ(sizes->currentIndex(), -1);
         EXPECT_EQ(sizes->count(), 26);
     });
@@ -338,10 +339,10 @@ TEST(StylePage, PickingAFontOrASizeSetsItsSetting) {
     PageRun run;
     CString lastFont;
     run.Run([&](CStylePage& page) {
-        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_SIZE));
+        auto* sizes = qobject_cast<QComboBox*>(WidgetOf(page, Style::kSize));
         sizes->setFocus();
         QTest::keyClick(sizes, Qt::Key_Down); // 8 -> 9
-        auto* fonts = qobject_cast<QComboBox*>(WidgetOf(page, IDC_STYLE_FONT));
+        auto* fonts = qobject_cast<QComboBox*>(WidgetOf(page, Style::kFont));
         fonts->setFocus();
         QTest::keyClick(fonts, Qt::Key_End);
         lastFont = page.m_cbFont.GetLBText(page.m_cbFont.GetCount() - 1);
@@ -360,7 +361,7 @@ TEST(StylePage, AStoredFontShowsItsPrefixMatchOrArialAndStaysUnlessPicked) {
          {Case{u"dejavu sans m", u"DejaVu Sans Mono"}, Case{u"Garamond", u"Arial"}}) {
         PageRun run;
         run.bar.m_strFontName = c.stored;
-        run.Run([&](CStylePage& page) { EXPECT_EQ(TextOf(page, IDC_STYLE_FONT), c.shown); });
+        run.Run([&](CStylePage& page) { EXPECT_EQ(TextOf(page, Style::kFont), c.shown); });
         EXPECT_EQ(run.page->m_strFontName, c.stored);
     }
 }
@@ -368,8 +369,9 @@ TEST(StylePage, AStoredFontShowsItsPrefixMatchOrArialAndStaysUnlessPicked) {
 TEST(StylePage, ChoosingTransparentForTheDropShadowStoresIt) {
     PageRun run;
     run.Run([](CStylePage& page) {
-        QTest::mouseClick(WidgetOf(page, kDropShadow), Qt::LeftButton);
-        CColorPopup* popup = static_cast<CColorPicker*>(page.GetDlgItem(kDropShadow))->GetPopup();
+        QTest::mouseClick(WidgetOf(page, Style::kDropShadow), Qt::LeftButton);
+        CColorPopup* popup =
+            static_cast<CColorPicker*>(page.GetDlgItem(Style::kDropShadow))->GetPopup();
         ASSERT_NE(popup, nullptr);
         QTest::keyClick(popup->Widget(), Qt::Key_Left); // from no item: the default box
         EXPECT_EQ(popup->GetHotIndex(), DEFAULT_BOX);
@@ -429,43 +431,40 @@ ContrastShown ContrastOf(CStylePage& page, int pair, int textPicker) {
 }
 
 TEST(StylePage, TheContrastBesideEachPairFollowsTheColoursPicked) {
-    constexpr int kText = 149;
-    constexpr int kBackground = 153;
-    constexpr int kSubText = 152;
-    constexpr int kSubBackground = 155;
     PageRun run;
     run.Run([&](CStylePage& page) {
         // White on the default blue is below the minimum; the drop-down's
         // dark grey on white is well above it.
-        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"\u26A04.3:1");
-        EXPECT_EQ(ContrastOf(page, 0, kText).description, u"contrast 4.3 to 1, below 4.5");
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"9.5:1");
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).description, u"contrast 9.5 to 1");
+        EXPECT_EQ(ContrastOf(page, 0, Style::kText).text, u"\u26A04.3:1");
+        EXPECT_EQ(ContrastOf(page, 0, Style::kText).description, u"contrast 4.3 to 1, below 4.5");
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).text, u"9.5:1");
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).description, u"contrast 9.5 to 1");
         SaveTestPicture(page.Widget()->grab().toImage(), "style-page-contrast");
 
-        PickColour(page, kBackground, 0x00800000); // navy
-        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"16.0:1");
-        EXPECT_EQ(ContrastOf(page, 0, kText).description, u"contrast 16.0 to 1");
-        PickColour(page, kText, 0x00000000); // black on navy
-        EXPECT_EQ(ContrastOf(page, 0, kText).text, u"\u26A01.3:1");
+        PickColour(page, Style::kBackground, 0x00800000); // navy
+        EXPECT_EQ(ContrastOf(page, 0, Style::kText).text, u"16.0:1");
+        EXPECT_EQ(ContrastOf(page, 0, Style::kText).description, u"contrast 16.0 to 1");
+        PickColour(page, Style::kText, 0x00000000); // black on navy
+        EXPECT_EQ(ContrastOf(page, 0, Style::kText).text, u"\u26A01.3:1");
         // Transparent shows the page's white.
-        QTest::mouseClick(WidgetOf(page, kSubBackground), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(page, Style::kDropDownBackground), Qt::LeftButton);
         CColorPopup* popup =
-            static_cast<CColorPicker*>(page.GetDlgItem(kSubBackground))->GetPopup();
+            static_cast<CColorPicker*>(page.GetDlgItem(Style::kDropDownBackground))->GetPopup();
         ASSERT_NE(popup, nullptr);
         QTest::keyClick(popup->Widget(), Qt::Key_Left); // the default box: transparent
         QTest::keyClick(popup->Widget(), Qt::Key_Return);
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"9.5:1");
-        PickColour(page, kSubText, 0x00FFFFFF); // white on the page's white
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"\u26A01.0:1");
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).description, u"contrast 1.0 to 1, below 4.5");
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).text, u"9.5:1");
+        PickColour(page, Style::kDropDownText, 0x00FFFFFF); // white on the page's white
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).text, u"\u26A01.0:1");
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).description,
+                  u"contrast 1.0 to 1, below 4.5");
         // Escape leaves the colour, and the ratio, as they were.
-        QTest::mouseClick(WidgetOf(page, kSubText), Qt::LeftButton);
-        popup = static_cast<CColorPicker*>(page.GetDlgItem(kSubText))->GetPopup();
+        QTest::mouseClick(WidgetOf(page, Style::kDropDownText), Qt::LeftButton);
+        popup = static_cast<CColorPicker*>(page.GetDlgItem(Style::kDropDownText))->GetPopup();
         ASSERT_NE(popup, nullptr);
         QTest::keyClick(popup->Widget(), Qt::Key_Right);
         QTest::keyClick(popup->Widget(), Qt::Key_Escape);
-        EXPECT_EQ(ContrastOf(page, 3, kSubText).text, u"\u26A01.0:1");
+        EXPECT_EQ(ContrastOf(page, 3, Style::kDropDownText).text, u"\u26A01.0:1");
     });
     ASSERT_TRUE(run.exchanged);
     EXPECT_EQ(run.page->m_crBackground, 0x00800000u);
@@ -485,7 +484,9 @@ TEST(StylePage, EachContrastMarkFitsBesideItsPickerWithoutCoveringAnything) {
     run.Run([](CStylePage& page) {
         // The widest text a mark shows, and the narrowest.
         for (const COLORREF background : {COLORREF{0x00000000}, COLORREF{0x00FFFFFF}}) {
-            for (const int id : {153, 150, 160, 155, 158})
+            for (const int id :
+                 {Style::kBackground, Style::kBackgroundHover, Style::kBackgroundActive,
+                  Style::kDropDownBackground, Style::kDropDownBackgroundHover})
                 PickColour(page, id, background);
             for (CStatic& mark : page.m_contrastMarks) {
                 const auto* label = qobject_cast<const QLabel*>(mark.Widget());
@@ -518,22 +519,28 @@ TEST(StylePage, EachContrastMarkFitsBesideItsPickerWithoutCoveringAnything) {
 // Tab reads the page as the eye does: each group from the top, each row of
 // it from the left, whatever order the template lists the controls in.
 TEST(StylePage, TabGoesRowByRowThroughEachGroupFromTheTop) {
+    // clang-format off
     const int rows[] = {
-        5043, 5042, 276,  // General: Font, Size, Style
-        148,  5082, 5046, // Appearance, Spacing, Full width
-        5080,             // Icon offset
-        5069, 5045,       // Mobile Menu: Title, Icon position
-        5063, 5067,       // Breakpoint, Max-height
-        153,  150,  160,  // Main Menu: the backgrounds
-        149,  151,  162,  // the texts
-        154,  159,  163,  // the borders
-        5058, 5062, 5070, // Padding left, Padding right, Arrow offset
-        5060, 5065, 5084, // Padding top, Padding bottom, Border radius
-        155,  158,  156,  // Drop Down Menu: Background, Background hover, Border
-        152,  157,  161,  // Text, Text hover, Drop shadow
-        5072, 5074, 5044, // Padding left, Padding right, Text alignment
-        5076, 5078, 5086, // Padding top, Padding bottom, Border radius
+        // General
+        Style::kFont, Style::kSize, Style::kStyle,
+        Style::kAppearance, Style::kSpacing, Style::kFullWidth,
+        Style::kIconOffset,
+        // Mobile Menu
+        Style::kMobileTitle, Style::kIconPosition,
+        Style::kBreakpoint, Style::kMaxHeight,
+        // Main Menu
+        Style::kBackground, Style::kBackgroundHover, Style::kBackgroundActive,
+        Style::kText, Style::kTextHover, Style::kTextActive,
+        Style::kBorder, Style::kBorderHover, Style::kBorderActive,
+        Style::kPaddingLeft, Style::kPaddingRight, Style::kArrowOffset,
+        Style::kPaddingTop, Style::kPaddingBottom, Style::kBorderRadius,
+        // Drop Down Menu
+        Style::kDropDownBackground, Style::kDropDownBackgroundHover, Style::kDropDownBorder,
+        Style::kDropDownText, Style::kDropDownTextHover, Style::kDropShadow,
+        Style::kDropDownPaddingLeft, Style::kDropDownPaddingRight, Style::kTextAlignment,
+        Style::kDropDownPaddingTop, Style::kDropDownPaddingBottom, Style::kDropDownBorderRadius,
     };
+    // clang-format on
     PageRun run;
     run.Run([&](CStylePage& page) {
         WidgetOf(page, rows[0])->setFocus(Qt::TabFocusReason);
@@ -549,9 +556,9 @@ TEST(StylePage, TabGoesRowByRowThroughEachGroupFromTheTop) {
         }
         EXPECT_EQ(reached, std::vector<int>(std::begin(rows), std::end(rows)));
         // Shift+Tab walks back the same way.
-        WidgetOf(page, 5044)->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(WidgetOf(page, 5044), Qt::Key_Backtab);
-        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(page, 5074));
+        WidgetOf(page, Style::kTextAlignment)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(WidgetOf(page, Style::kTextAlignment), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(page, Style::kDropDownPaddingRight));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/GuiApplication.h"
 #include "platform/gui/MessageBox.h"
+#include "resources/ControlIds.h"
 #include "resources/DialogTemplates.h"
 
 #include <QApplication>
@@ -46,8 +47,8 @@ public:
     int m_nSpacing = 4;
     CString m_strTitle = u"Menu";
     void DoDataExchange(CDataExchange* dx) override {
-        DDX_Text(dx, 5082, m_nSpacing);
-        DDX_Text(dx, 5069, m_strTitle);
+        DDX_Text(dx, StylePageControl::kSpacing, m_nSpacing);
+        DDX_Text(dx, StylePageControl::kMobileTitle, m_strTitle);
     }
     void OnOK() override { g_events.push_back("style ok"); }
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
@@ -149,7 +150,8 @@ TEST_F(PropertySheetTest, APageThatRefusesItsDataKeepsTheSheetOnItWithTheBoxFocu
         CDialog::ScopedModalHook hook([&](CDialog& shown) {
             auto& sheet = static_cast<CPropertySheet&>(shown);
             sheet.SetActivePage(1);
-            auto* spacing = qobject_cast<QLineEdit*>(s.style.GetDlgItem(5082)->Widget());
+            auto* spacing =
+                qobject_cast<QLineEdit*>(s.style.GetDlgItem(StylePageControl::kSpacing)->Widget());
             spacing->setText("abc");
             // Leaving the page by the keyboard, and OK, both stop at the box.
             QTest::keyClick(Focused(), Qt::Key_PageUp, Qt::ControlModifier);
@@ -177,7 +179,8 @@ TEST_F(PropertySheetTest, CancelAndEscapeLeaveThePagesMembers) {
         Sheet s;
         CDialog::ScopedModalHook hook([&](CDialog& shown) {
             static_cast<CPropertySheet&>(shown).SetActivePage(1);
-            auto* spacing = qobject_cast<QLineEdit*>(s.style.GetDlgItem(5082)->Widget());
+            auto* spacing =
+                qobject_cast<QLineEdit*>(s.style.GetDlgItem(StylePageControl::kSpacing)->Widget());
             spacing->setText("77");
             if (escape)
                 QTest::keyClick(spacing, Qt::Key_Escape);
