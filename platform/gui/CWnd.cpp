@@ -35,6 +35,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -510,7 +511,19 @@ int CWnd::GetDlgCtrlID() const {
     return 0;
 }
 
+namespace {
+CWnd::ControlLookupHook& CurrentControlLookupHook() {
+    static CWnd::ControlLookupHook hook;
+    return hook;
+}
+} // namespace
+
+CWnd::ScopedControlLookupHook::ScopedControlLookupHook(ControlLookupHook hook)
+    : ScopedHook(CurrentControlLookupHook(), std::move(hook)) {}
+
 CWnd* CWnd::GetDlgItem(int id) const {
+    if (const ControlLookupHook& hook = CurrentControlLookupHook())
+        hook(*this, id);
     if (!m_widget || id == IDC_STATIC)
         return nullptr;
     const auto children = m_widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -50,8 +50,10 @@
 #pragma once
 
 #include "platform/base/CString.h"
+#include "platform/base/ScopedHook.h"
 #include "platform/base/WindowDefs.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -92,6 +94,14 @@ public:
 
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
+    // While one is installed, GetDlgItem hands the hook the window it was
+    // asked of and the id, found or not: the tests hold the ids the editor
+    // looks up to the dialogs' templates with it.
+    using ControlLookupHook = std::function<void(const CWnd& window, int id)>;
+    class ScopedControlLookupHook : public ScopedHook<ControlLookupHook> {
+    public:
+        explicit ScopedControlLookupHook(ControlLookupHook hook);
+    };
     CWnd* GetParent() const;
     // The top-level window this one belongs to.
     CWnd* GetTopLevelParent() const;
