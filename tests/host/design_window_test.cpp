@@ -194,6 +194,7 @@ TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {
     EXPECT_EQ(QApplication::focusWidget(), &View()) << "the page view has the keys at the start";
     EXPECT_EQ(ObjectSize().width(), 1024 - 2 * BarDocument::kObjectMargin);
     EXPECT_FALSE(ShowsToggle());
+    EXPECT_TRUE(WaitForTheStatusLine());
     SavePicture(Window(), "window-desktop");
 
     // The default bar folds at 480 pixels: one pixel wider is the desktop look.
@@ -209,6 +210,7 @@ TEST_F(DesignWindowTest, TheBarSwitchesToTheMobileLookExactlyAtItsBreakpoint) {
     EXPECT_FALSE(ShowsToggle());
 
     Document().Resize({375, 0});
+    EXPECT_TRUE(WaitForTheStatusLine());
     SavePicture(Window(), "window-phone");
 }
 

@@ -83,6 +83,25 @@ protected:
                << colour.name().toStdString() << " belongs";
     }
 
+    // Waits until the engine's picture of `area` (in the view's pixels) is no
+    // longer what it was in `before`. The page's state changes before the
+    // engine paints it: a test that reads the state and then the picture
+    // waits for this in between.
+    ::testing::AssertionResult WaitForPaintIn(QRect area, const QImage& before) {
+        const bool painted = RunEventsUntil(
+            [&] {
+                const QImage now = Pane().PageImage();
+                const QRect shown = area & now.rect() & before.rect();
+                return !shown.isEmpty() && now.copy(shown) != before.copy(shown);
+            },
+            kPagePatience);
+        if (painted)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the pane still shows what it showed before in " << area.x() << "," << area.y()
+               << " " << area.width() << "x" << area.height();
+    }
+
     // The bar's colours as its settings hold them.
     BarJson Json() { return BarBytesToJson(Document().PageBytes()); }
 
@@ -194,6 +213,7 @@ TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt4
     // A click on the toggle opens the phone menu with the buttons stacked.
     const QRect toggle = ElementRect("#Lumivex1 .navbar-toggle");
     ASSERT_FALSE(toggle.isEmpty());
+    const QImage folded = Pane().PageImage();
     Click(toggle.center());
     EXPECT_TRUE(RunEventsUntil(
         [this] {
@@ -204,6 +224,9 @@ TEST_F(PagePreviewTest, ThePaneIsAsWideAsTheScreenWidthAndShowsThePhoneHeaderAt4
         },
         kPagePatience))
         << "the phone menu opened";
+    // The menu opens by sliding down; its first button shows once it is open.
+    EXPECT_TRUE(WaitForPaintIn(
+        ElementRect("#Lumivex1 .Lumivex1-navbar-collapse .navbar-nav > li:first-child"), folded));
     SavePicture(Window(), "preview-phone-menu");
 
     Key(Qt::Key_2, Qt::ControlModifier);
@@ -217,9 +240,11 @@ TEST_F(PagePreviewTest, AClickOnAButtonWithItemsOpensItsDropDown) {
     const QRect button = ElementRect("#Lumivex1 .dropdown-toggle");
     ASSERT_FALSE(button.isEmpty());
     EXPECT_EQ(Evaluate(kDropDownShown), QStringLiteral("false"));
+    const QImage closed = Pane().PageImage();
     Click(button.center());
     EXPECT_TRUE(RunEventsUntil(
         [this] { return Evaluate(kDropDownShown) == QStringLiteral("true"); }, kPagePatience));
+    EXPECT_TRUE(WaitForPaintIn(ElementRect("#Lumivex1 .dropdown.open .dropdown-menu"), closed));
     SavePicture(Window(), "preview-drop-down");
 }
 
