@@ -1,9 +1,13 @@
 // The remembered addresses of the link dialog, as the settings file keeps them.
 #include "editor/UrlHistory.h"
+#include "platform/gui/HostProfile.h"
 #include "tests/SettingsSandbox.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,38 @@ TEST_F(UrlHistoryTest, SettingsThatCannotBeWrittenGiveAnEmptyHistoryThatStillTak
     EXPECT_EQ(history.AddToHistory(u"http://a.example"), 0);
     EXPECT_EQ(Texts(history), std::vector<std::string>{"http://a.example"});
     EXPECT_TRUE(std::filesystem::is_regular_file(CSettingsSandbox::ConfigHome() / "Corvida"));
+}
+
+// The host keeps its settings under names of its own; the history and the
+// profile follow them instead of assuming the default ones.
+TEST_F(UrlHistoryTest, TheHistoryAndTheProfileLiveUnderTheHostsOwnSettingsNames) {
+    struct HostNames {
+        HostNames() { SetHostSettingsNames(u"Studio", u"Site Designer"); }
+        ~HostNames() {
+            SetHostSettingsNames(u"Corvida", u"Corvida");
+            std::filesystem::remove_all(CSettingsSandbox::ConfigHome() / "Studio");
+        }
+    } names;
+    EXPECT_EQ(GetHostRegistryKey(), u"Studio");
+    EXPECT_EQ(GetHostProfileName(), u"Site Designer");
+    {
+        CUrlHistory history;
+        history.LoadHistory(u"URL_History");
+        EXPECT_EQ(history.AddToHistory(u"http://a.example"), 0);
+    }
+    ASSERT_TRUE(WriteProfileString(u"Settings", u"LastExpanded", u"Archive"));
+
+    std::ifstream in(CSettingsSandbox::ConfigHome() / "Studio" / "Site Designer.conf");
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[Settings]\nLastExpanded=Archive\n\n[URL_History]\n"
+                          "URL_History0=http://a.example|\n");
+    EXPECT_FALSE(std::filesystem::exists(CSettingsSandbox::SettingsFile()));
+    EXPECT_EQ(GetProfileString(u"Settings", u"LastExpanded", u"(none)"), u"Archive");
+
+    CUrlHistory reopened;
+    reopened.LoadHistory(u"URL_History");
+    EXPECT_EQ(Texts(reopened), std::vector<std::string>{"http://a.example"});
 }
 
 } // namespace
