@@ -23,7 +23,6 @@ public:
     int GetLength() const { return m_span ? static_cast<int>(m_span->length) : 0; }
     // Without regard to the case of the ASCII letters, as CString compares.
     int CompareNoCase(std::u16string_view other) const;
-    CString ToString() const { return CString(view()); }
 
     friend bool operator==(const CSiteText& a, const CSiteText& b) { return a.view() == b.view(); }
     friend bool operator==(const CSiteText& a, std::u16string_view b) { return a.view() == b; }

@@ -37,7 +37,6 @@ public:
     // (or null) for a popup without one.
     void SetDefaultText(const char16_t* text);
     const CString& GetDefaultText() const { return m_strDefaultText; }
-    const CString& GetCustomText() const { return m_strCustomText; }
 
     // Opens the popup below the picker, as a click does.
     void DropDown();

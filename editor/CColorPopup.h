@@ -26,7 +26,6 @@ public:
     int GetChosenIndex() const { return m_nChosenIndex; }
     COLORREF GetResult() const { return m_crResult; }
     const CColorPopupGeometry& GetGeometry() const { return *m_geometry; }
-    const CToolTipCtrl& GetToolTips() const { return m_toolTips; }
     // The picker goes away first: the popup tells it nothing more.
     void DetachPicker() { m_pPicker = nullptr; }
 

@@ -111,16 +111,6 @@ int CString::Replace(char16_t oldCh, char16_t newCh) {
     }
     return count;
 }
-int CString::Insert(int index, std::u16string_view text) {
-    m_text.insert(Clamp(index, m_text.size()), text);
-    return GetLength();
-}
-int CString::Delete(int index, int count) {
-    size_t from = Clamp(index, m_text.size());
-    m_text.erase(from, Clamp(count, m_text.size() - from));
-    return GetLength();
-}
-
 CString& CString::MakeLower() {
     std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiLower);
     return *this;

@@ -67,8 +67,6 @@ public:
     // Replaces every non-overlapping occurrence, left to right; returns the count.
     int Replace(std::u16string_view oldText, std::u16string_view newText);
     int Replace(char16_t oldCh, char16_t newCh);
-    int Insert(int index, std::u16string_view text);
-    int Delete(int index, int count = 1);
 
     // Case mapping of the C locale: only the ASCII letters change.
     CString& MakeLower();

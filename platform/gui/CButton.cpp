@@ -13,13 +13,3 @@ void CButton::SetCheck(int check) {
     if (auto* button = As<QAbstractButton>(this))
         button->setChecked(check == BST_CHECKED);
 }
-
-bool CButton::IsPushed() const {
-    auto* button = As<QAbstractButton>(this);
-    return button && button->isDown();
-}
-
-void CButton::Click() {
-    if (auto* button = As<QAbstractButton>(this))
-        button->click();
-}

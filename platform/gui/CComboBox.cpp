@@ -114,13 +114,6 @@ CString CComboBox::GetLBText(int index) const {
     return FromQString(combo->itemText(index));
 }
 
-int CComboBox::GetLBTextLen(int index) const {
-    auto* combo = As<QComboBox>(this);
-    if (!combo || index < 0 || index >= combo->count())
-        return CB_ERR;
-    return static_cast<int>(combo->itemText(index).size());
-}
-
 int CComboBox::FindString(int start, const CString& text) const {
     auto* combo = As<QComboBox>(this);
     if (!combo)
@@ -199,20 +192,6 @@ BOOL CComboBox::SetEditSel(int start, int end) {
     const int last = end < 0 ? length : std::min(end, length);
     edit->setSelection(std::min(start, length), std::max(0, last - start));
     return 1;
-}
-
-BOOL CComboBox::GetDroppedState() const {
-    auto* combo = As<QComboBox>(this);
-    return combo && combo->view()->isVisible() ? 1 : 0;
-}
-
-void CComboBox::ShowDropDown(BOOL show) {
-    if (auto* combo = As<QComboBox>(this)) {
-        if (show)
-            combo->showPopup();
-        else
-            combo->hidePopup();
-    }
 }
 
 void CComboBox::FilterByTyping() {

@@ -22,7 +22,6 @@ public:
     int SetCurSel(int index);
     void GetLBText(int index, CString& text) const;
     CString GetLBText(int index) const;
-    int GetLBTextLen(int index) const;
 
     // The first entry after `start` (from the top for -1), continued from the
     // top, that begins with `text`, ignoring case; CB_ERR when none does.
@@ -41,9 +40,6 @@ public:
     // Selects characters start to end (-1: to the end) of the edit field;
     // a start of -1 takes the selection away. 0 without an edit field.
     BOOL SetEditSel(int start, int end);
-
-    BOOL GetDroppedState() const;
-    void ShowDropDown(BOOL show = 1);
 
     // Typing into the opened list hides the entries whose text does not hold
     // the typed text, until Escape or Backspace clears it or the list closes;

@@ -95,8 +95,6 @@ public:
     SIZE GetTextExtent(const CString& text) const;
     BOOL GetTextExtentPoint32(const char16_t* text, int length, SIZE* size) const;
 
-    QImage& Image() { return *m_image; }
-
 private:
     struct Painter;
     void ApplyClip();

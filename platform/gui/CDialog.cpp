@@ -168,46 +168,9 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     return 1;
 }
 
-void CDialog::NextDlgCtrl() {
-    if (QWidget* focused = QApplication::focusWidget())
-        if (Widget() && Widget()->isAncestorOf(focused)) {
-            QWidget* next = focused->nextInFocusChain();
-            while (next && next != focused &&
-                   (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
-                    !next->isEnabled() || !Widget()->isAncestorOf(next)))
-                next = next->nextInFocusChain();
-            if (next)
-                next->setFocus(Qt::TabFocusReason);
-        }
-}
-
-void CDialog::PrevDlgCtrl() {
-    if (QWidget* focused = QApplication::focusWidget())
-        if (Widget() && Widget()->isAncestorOf(focused)) {
-            QWidget* previous = focused->previousInFocusChain();
-            while (previous && previous != focused &&
-                   (!(previous->focusPolicy() & Qt::TabFocus) || !previous->isVisible() ||
-                    !previous->isEnabled() || !Widget()->isAncestorOf(previous)))
-                previous = previous->previousInFocusChain();
-            if (previous)
-                previous->setFocus(Qt::BacktabFocusReason);
-        }
-}
-
 void CDialog::GotoDlgCtrl(CWnd* control) {
     if (control)
         control->SetFocus();
-}
-
-RECT CDialog::MapDialogRect(const DialogUnitsRect& rect) const {
-    DialogBaseUnits units;
-    if (QWidget* window = Widget()) {
-        units.cx = window->property("lumivexUnitsX").toInt();
-        units.cy = window->property("lumivexUnitsY").toInt();
-    }
-    if (units.cx <= 0 || units.cy <= 0)
-        units = MeasureDialogBaseUnits(m_template->fontFace, m_template->pointSize, DialogDpi());
-    return DialogUnitsToPixels(rect, units);
 }
 
 bool CDialog::OnNotification(int, UINT, NMHDR*, LRESULT*) {

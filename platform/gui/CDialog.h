@@ -80,14 +80,10 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = 1);
     virtual void DoDataExchange(CDataExchange*) {}
 
-    // Moves the focus to the next / previous tab stop, or to `control`.
-    void NextDlgCtrl();
-    void PrevDlgCtrl();
+    // Moves the focus to `control`.
     void GotoDlgCtrl(CWnd* control);
 
     const DialogTemplate& GetTemplate() const { return *m_template; }
-    // The template's rectangle of a control in this dialog's pixels.
-    RECT MapDialogRect(const DialogUnitsRect& rect) const;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -19,31 +19,6 @@ void CEdit::SetSel(int start, int end) {
     edit->setSelection(std::min(start, length), last - std::min(start, length));
 }
 
-void CEdit::GetSel(int& start, int& end) const {
-    start = end = 0;
-    if (auto* edit = As<QLineEdit>(this)) {
-        if (edit->hasSelectedText()) {
-            start = static_cast<int>(edit->selectionStart());
-            end = start + static_cast<int>(edit->selectedText().size());
-        } else {
-            start = end = static_cast<int>(edit->cursorPosition());
-        }
-    }
-}
-
-BOOL CEdit::SetReadOnly(BOOL readOnly) {
-    auto* edit = As<QLineEdit>(this);
-    if (!edit)
-        return 0;
-    edit->setReadOnly(readOnly != 0);
-    return 1;
-}
-
-void CEdit::LimitText(int maximum) {
-    if (auto* edit = As<QLineEdit>(this))
-        edit->setMaxLength(maximum > 0 ? maximum : 32767);
-}
-
 BOOL CEdit::SetCueBanner(const CString& hint) {
     auto* edit = As<QLineEdit>(this);
     if (!edit)

@@ -7,9 +7,6 @@ class CEdit : public CWnd {
 public:
     // Selects from `start` to `end` (end -1: to the end of the text).
     void SetSel(int start, int end);
-    void GetSel(int& start, int& end) const;
-    BOOL SetReadOnly(BOOL readOnly = 1);
-    void LimitText(int maximum);
     // A hint shown in grey while the box is empty; it is never the box's text.
     BOOL SetCueBanner(const CString& hint);
     CString GetCueBanner() const;

@@ -71,13 +71,6 @@ void CListBox::GetText(int index, CString& text) const {
                                                          : CString();
 }
 
-int CListBox::GetTextLen(int index) const {
-    auto* list = As<QListWidget>(this);
-    if (!list || index < 0 || index >= list->count())
-        return LB_ERR;
-    return static_cast<int>(list->item(index)->text().size());
-}
-
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     auto* list = As<QListWidget>(this);
     if (!list || index < 0 || index >= list->count())

@@ -17,7 +17,6 @@ public:
     // -1 (or an index out of range) leaves no line selected.
     int SetCurSel(int index);
     void GetText(int index, CString& text) const;
-    int GetTextLen(int index) const;
 
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;

@@ -13,14 +13,6 @@ void CSpinButtonCtrl::SetRange(int lower, int upper) {
     }
 }
 
-void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
-    lower = upper = 0;
-    if (auto* updown = As<UpDownWidget>(this)) {
-        lower = updown->lower;
-        upper = updown->upper;
-    }
-}
-
 int CSpinButtonCtrl::SetPos(int position) {
     auto* updown = As<UpDownWidget>(this);
     if (!updown)
@@ -30,28 +22,4 @@ int CSpinButtonCtrl::SetPos(int position) {
                                   std::max(updown->lower, updown->upper));
     updown->WriteBuddy();
     return before;
-}
-
-int CSpinButtonCtrl::GetPos() const {
-    auto* updown = As<UpDownWidget>(this);
-    return updown ? updown->ReadBuddy() : 0;
-}
-
-CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
-    auto* updown = As<UpDownWidget>(this);
-    if (!updown)
-        return nullptr;
-    CWnd* before = BoundWindow(updown->buddy);
-    updown->SetBuddy(buddy ? buddy->Widget() : nullptr);
-    return before;
-}
-
-CWnd* CSpinButtonCtrl::GetBuddy() const {
-    auto* updown = As<UpDownWidget>(this);
-    return updown ? BoundWindow(updown->buddy) : nullptr;
-}
-
-void CSpinButtonCtrl::Step(int delta) {
-    if (auto* updown = As<UpDownWidget>(this))
-        updown->Step(delta);
 }

@@ -12,12 +12,5 @@
 class CSpinButtonCtrl : public CWnd {
 public:
     void SetRange(int lower, int upper);
-    void SetRange32(int lower, int upper) { SetRange(lower, upper); }
-    void GetRange(int& lower, int& upper) const;
     int SetPos(int position);
-    int GetPos() const;
-    CWnd* SetBuddy(CWnd* buddy);
-    CWnd* GetBuddy() const;
-    // One step as an arrow press makes: +1 up, -1 down, clamped to the range.
-    void Step(int delta);
 };

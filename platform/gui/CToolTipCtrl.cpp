@@ -62,12 +62,3 @@ BOOL CToolTipCtrl::AddTool(CWnd*, const CString& text, const RECT* rect, UINT id
     m_tools.push_back(Tool{id, *rect, text});
     return 1;
 }
-
-CString CToolTipCtrl::GetToolTextAt(POINT point) const {
-    for (const Tool& tool : m_tools) {
-        if (point.x >= tool.rect.left && point.x < tool.rect.right && point.y >= tool.rect.top &&
-            point.y < tool.rect.bottom)
-            return tool.text;
-    }
-    return {};
-}

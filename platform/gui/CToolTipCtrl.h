@@ -22,9 +22,6 @@ public:
     BOOL Create(CWnd* owner);
     // A tool: `rect` in `window`'s client coordinates (the owner's window).
     BOOL AddTool(CWnd* window, const CString& text, const RECT* rect, UINT id);
-    int GetToolCount() const { return static_cast<int>(m_tools.size()); }
-    // The text of the tool under a client point, or an empty string.
-    CString GetToolTextAt(POINT point) const;
 
 private:
     struct Tool {

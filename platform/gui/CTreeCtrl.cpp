@@ -74,19 +74,6 @@ int CTreeCtrl::GetItemImage(HTREEITEM item) const {
     return image.isValid() ? image.toInt() : -1;
 }
 
-BOOL CTreeCtrl::DeleteAllItems() {
-    auto* tree = As<ListViewWidget>(this);
-    if (!tree)
-        return 0;
-    const QSignalBlocker blocker(tree);
-    tree->clear();
-    return 1;
-}
-
-CString CTreeCtrl::GetItemText(HTREEITEM item) const {
-    return item ? FromQString(ItemOf(item)->text(0)) : CString();
-}
-
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
     if (!item)
         return 0;
@@ -98,39 +85,6 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const {
     return item ? static_cast<DWORD_PTR>(ItemOf(item)->data(0, kDataRole).toULongLong()) : 0;
 }
 
-HTREEITEM CTreeCtrl::GetRootItem() const {
-    auto* tree = As<ListViewWidget>(this);
-    return tree && tree->topLevelItemCount() > 0 ? HandleOf(tree->topLevelItem(0)) : nullptr;
-}
-
-HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
-    if (!item)
-        return GetRootItem();
-    QTreeWidgetItem* node = ItemOf(item);
-    return node->childCount() > 0 ? HandleOf(node->child(0)) : nullptr;
-}
-
-HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
-    auto* tree = As<ListViewWidget>(this);
-    if (!tree || !item)
-        return nullptr;
-    QTreeWidgetItem* node = ItemOf(item);
-    if (QTreeWidgetItem* parent = node->parent()) {
-        const int index = parent->indexOfChild(node) + 1;
-        return index < parent->childCount() ? HandleOf(parent->child(index)) : nullptr;
-    }
-    const int index = tree->indexOfTopLevelItem(node) + 1;
-    return index < tree->topLevelItemCount() ? HandleOf(tree->topLevelItem(index)) : nullptr;
-}
-
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
-    return item ? HandleOf(ItemOf(item)->parent()) : nullptr;
-}
-
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
-    return item && ItemOf(item)->childCount() > 0 ? 1 : 0;
-}
-
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     auto* tree = As<ListViewWidget>(this);
     if (!tree || !item)
@@ -139,12 +93,6 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     const QSignalBlocker blocker(tree);
     ItemOf(item)->setExpanded(code == TVE_EXPAND);
     return 1;
-}
-
-UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
-    if (!item)
-        return 0;
-    return (ItemOf(item)->isExpanded() ? TVIS_EXPANDED : 0) & mask;
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM item) {

@@ -27,17 +27,9 @@ public:
     CImageList* SetImageList(CImageList* images, int kind);
     // The item's picture in the image list, -1 for none.
     int GetItemImage(HTREEITEM item) const;
-    BOOL DeleteAllItems();
-    CString GetItemText(HTREEITEM item) const;
     BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
     DWORD_PTR GetItemData(HTREEITEM item) const;
-    HTREEITEM GetRootItem() const;
-    HTREEITEM GetChildItem(HTREEITEM item) const;
-    HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    HTREEITEM GetParentItem(HTREEITEM item) const;
-    BOOL ItemHasChildren(HTREEITEM item) const;
     BOOL Expand(HTREEITEM item, UINT code);
-    UINT GetItemState(HTREEITEM item, UINT mask) const;
     BOOL SelectItem(HTREEITEM item);
     HTREEITEM GetSelectedItem() const;
     BOOL EnsureVisible(HTREEITEM item);

@@ -593,10 +593,6 @@ CString CWnd::GetWindowText() const {
     return FromQString(value);
 }
 
-int CWnd::GetWindowTextLength() const {
-    return GetWindowText().GetLength();
-}
-
 BOOL CWnd::EnableWindow(BOOL enable) {
     assert(m_widget && "EnableWindow needs a window");
     if (!m_widget)
@@ -651,21 +647,6 @@ void CWnd::GetWindowRect(RECT* rect) const {
                  origin.y() + m_widget->height()};
 }
 
-void CWnd::ClientToScreen(POINT* point) const {
-    if (!point || !m_widget)
-        return;
-    const QPoint global = m_widget->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{global.x(), global.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const {
-    if (!rect || !m_widget)
-        return;
-    const QPoint offset = m_widget->mapToGlobal(QPoint(0, 0));
-    *rect = RECT{rect->left + offset.x(), rect->top + offset.y(), rect->right + offset.x(),
-                 rect->bottom + offset.y()};
-}
-
 void CWnd::ScreenToClient(POINT* point) const {
     if (!point || !m_widget)
         return;
@@ -690,12 +671,6 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
         m_widget->update();
 }
 
-void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
-    if (rect)
-        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
-                   repaint);
-}
-
 BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     assert(m_widget && "SetWindowPos needs a window");
     if (!m_widget)
@@ -705,14 +680,6 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
     const QSize size = (flags & SWP_NOSIZE) ? current.size() : QSize(cx, cy);
     m_widget->setGeometry(QRect(position, size));
     return 1;
-}
-
-BOOL CWnd::IsZoomed() const {
-    return m_widget && m_widget->isMaximized() ? 1 : 0;
-}
-
-BOOL CWnd::IsIconic() const {
-    return m_widget && m_widget->isMinimized() ? 1 : 0;
 }
 
 void CWnd::Invalidate(BOOL) {
@@ -904,10 +871,6 @@ void CWnd::SetCapture() {
 void CWnd::ReleaseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-}
-
-CWnd* CWnd::GetCapture() {
-    return BoundWindow(QWidget::mouseGrabber());
 }
 
 BOOL CWnd::OnCommand(WPARAM, LPARAM) {

@@ -109,7 +109,6 @@ public:
     void SetWindowText(const CString& text);
     void GetWindowText(CString& text) const;
     CString GetWindowText() const;
-    int GetWindowTextLength() const;
 
     BOOL EnableWindow(BOOL enable = 1);
     BOOL IsWindowEnabled() const;
@@ -121,16 +120,11 @@ public:
     void GetClientRect(RECT* rect) const;
     // In screen coordinates.
     void GetWindowRect(RECT* rect) const;
-    void ClientToScreen(POINT* point) const;
-    void ClientToScreen(RECT* rect) const;
     void ScreenToClient(POINT* point) const;
     void ScreenToClient(RECT* rect) const;
     // In the parent's client coordinates (screen for top-level windows).
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = 1);
-    void MoveWindow(const RECT* rect, BOOL repaint = 1);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
-    BOOL IsZoomed() const;
-    BOOL IsIconic() const;
 
     void Invalidate(BOOL erase = 1);
     void InvalidateRect(const RECT* rect, BOOL erase = 1);
@@ -179,7 +173,6 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SetCapture();
     static void ReleaseCapture();
-    static CWnd* GetCapture();
 
     // ---- Hooks the window calls ----
     virtual void PreSubclassWindow() {}

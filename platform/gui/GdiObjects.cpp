@@ -130,12 +130,6 @@ BOOL CPen::CreateStockObject(int index) {
     return 0;
 }
 
-BOOL CPen::DeleteObject() {
-    const bool had = m_created;
-    m_created = false;
-    return had ? 1 : 0;
-}
-
 CPen* CPen::DefaultPen() {
     static CPen* const pen = [] {
         auto* made = new CPen;
@@ -166,12 +160,6 @@ BOOL CBrush::CreateStockObject(int index) {
     return 0;
 }
 
-BOOL CBrush::DeleteObject() {
-    const bool had = m_created;
-    m_created = false;
-    return had ? 1 : 0;
-}
-
 CBrush* CBrush::DefaultBrush() {
     static CBrush* const brush = [] {
         auto* made = new CBrush;
@@ -186,10 +174,4 @@ BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
               std::max(top, bottom)};
     m_created = true;
     return 1;
-}
-
-BOOL CRgn::DeleteObject() {
-    const bool had = m_created;
-    m_created = false;
-    return had ? 1 : 0;
 }

@@ -43,7 +43,6 @@ public:
     BOOL CreatePen(int style, int width, COLORREF colour);
     // BLACK_PEN or NULL_PEN.
     BOOL CreateStockObject(int index);
-    BOOL DeleteObject();
 
     bool IsCreated() const { return m_created; }
     int Style() const { return m_style; }
@@ -69,7 +68,6 @@ public:
     BOOL CreateSolidBrush(COLORREF colour);
     // WHITE_BRUSH, BLACK_BRUSH or NULL_BRUSH.
     BOOL CreateStockObject(int index);
-    BOOL DeleteObject();
 
     bool IsCreated() const { return m_created; }
     bool IsHollow() const { return m_hollow; }
@@ -92,7 +90,6 @@ public:
 
     // The rectangle from (left, top) to (right, bottom), right and bottom excluded.
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
-    BOOL DeleteObject();
 
     bool IsCreated() const { return m_created; }
     const RECT& Bounds() const { return m_rect; }
