@@ -7,7 +7,7 @@
 // * A dialog is built from a template (platform/base/DialogTemplate.h; the
 //   module's templates are data in resources/DialogTemplates.h):
 //   `class CMyDialog : public CDialog { CMyDialog() :
-//   CDialog(ModuleDialogTemplate(31810)) {} };`. `DoModal()` creates the
+//   CDialog(ModuleDialogTemplate(kButtonDialogTemplateId)) {} };`. `DoModal()` creates the
 //   controls at the template's rectangles (dialog units of the template font,
 //   platform/gui/DialogUnits.h), calls `OnInitDialog()` (whose default runs
 //   `UpdateData(FALSE)`), runs the dialog and returns IDOK or IDCANCEL.

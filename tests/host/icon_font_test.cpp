@@ -8,6 +8,7 @@
 #include "host/BarPreview.h"
 #include "host/publish/NodeModules.h"
 #include "platform/base/CString.h"
+#include "resources/ControlIds.h"
 #include "tests/ComboBoxSteps.h"
 #include "tests/TestPicture.h"
 
@@ -71,7 +72,8 @@ TEST(IconFont, TheButtonEditorsIconListShowsTheFontsGlyphs) {
     const Case cases[] = {{u"envelope", 0xF0E0}, {u"gear", 0xF013}, {u"home", 0xF015}};
     CButtonDialog dialog;
     CDialog::ScopedModalHook hook([&](CDialog& shown) {
-        auto* icons = qobject_cast<QComboBox*>(shown.GetDlgItem(5065)->Widget());
+        auto* icons =
+            qobject_cast<QComboBox*>(shown.GetDlgItem(ButtonDialogControl::kIcon)->Widget());
         ASSERT_NE(icons, nullptr);
         icons->setFocus(Qt::TabFocusReason);
         QTest::keyClick(icons, Qt::Key_Down, Qt::AltModifier);

@@ -84,17 +84,12 @@ TEST_P(DialogTemplatesTest, TheDialogGrowsWithTheResolutionAndItsFont) {
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DialogTemplatesTest, ::testing::Values(96, 144, 192));
 
-TEST(DialogTemplates, IdsAreTheModulesAndEachTemplatesControlIdsAreDistinct) {
+// That no template gives one control id twice is checked with the editor's
+// use of the ids, in tests/editor/control_ids_test.cpp.
+TEST(DialogTemplates, IdsAreTheModules) {
     std::set<int> ids;
-    for (const DialogTemplate& dialogTemplate : ModuleDialogTemplates()) {
+    for (const DialogTemplate& dialogTemplate : ModuleDialogTemplates())
         ids.insert(dialogTemplate.id);
-        std::set<int> controls;
-        for (const DialogControl& control : dialogTemplate.controls)
-            if (control.id != IDC_STATIC) {
-                EXPECT_TRUE(controls.insert(control.id).second)
-                    << dialogTemplate.id << " repeats " << control.id;
-            }
-    }
     EXPECT_EQ(ids, (std::set<int>{31734, 31810, 31811, 31812, 31814}));
     EXPECT_EQ(&ModuleDialogTemplate(31811), &ModuleDialogTemplates()[1]);
 }
