@@ -87,14 +87,17 @@ TEST_F(ResizableDialogTest, TheOpeningSizeIsTheSmallestAndTheGripHidesWhileMaxim
 
         ASSERT_TRUE(resizable.HasGrip());
         EXPECT_TRUE(resizable.GetGrip()->IsWindowVisible());
-        resizable.OnSize(SIZE_MAXIMIZED, opening.width() + 100, opening.height() + 100);
+        // The window is maximised and restored as its caption buttons do.
+        window->showMaximized();
         EXPECT_FALSE(resizable.GetGrip()->IsWindowVisible());
         const QRect tree =
             shown.GetDlgItem(SelectPageDialogControl::kPageTree)->Widget()->geometry();
+        // A minimised window's size is reported as 0 x 0 where the dialog came
+        // from; Qt keeps the size, so that report is handed over directly.
         resizable.OnSize(SIZE_MINIMIZED, 0, 0);
         EXPECT_EQ(shown.GetDlgItem(SelectPageDialogControl::kPageTree)->Widget()->geometry(), tree)
             << "minimising leaves the controls where they were";
-        resizable.OnSize(SIZE_RESTORED, opening.width(), opening.height());
+        window->showNormal();
         EXPECT_TRUE(resizable.GetGrip()->IsWindowVisible());
     });
     dialog.DoModal();
