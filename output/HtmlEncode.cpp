@@ -85,13 +85,6 @@ void AppendAttributeValue(CString& out, std::u16string_view value) {
     out += value;
 }
 
-CString EncodeHtml(const CString& text, bool encodeQuotes) {
-    CString encoded;
-    encoded.Preallocate(text.GetLength());
-    AppendEncodedHtml(encoded, text.view(), encodeQuotes);
-    return encoded;
-}
-
 CString WithoutNulCharacters(CString text) {
     text.Replace(std::u16string_view(u"\0", 1), std::u16string_view());
     return text;

@@ -17,9 +17,6 @@ void AppendEncodedHtml(CString& out, std::u16string_view text, bool encodeQuotes
 // shows U+FFFD or stops reading); every other character stays as it is.
 CString WithoutNulCharacters(CString text);
 
-// The same as a text of its own.
-CString EncodeHtml(const CString& text, bool encodeQuotes);
-
 // Appends a setting as the value of a double-quoted attribute (a title, a
 // link, a target, an icon name): each double quote becomes "&quot;", so that
 // it cannot end the attribute, and nothing else changes, so a value without

@@ -13,6 +13,13 @@ struct LinkCase {
     const char* href;
 };
 
+// The text as the markup appends it.
+CString EncodeHtml(const CString& text, bool encodeQuotes) {
+    CString encoded;
+    AppendEncodedHtml(encoded, text.view(), encodeQuotes);
+    return encoded;
+}
+
 void ExpectRealUrls(CCorvidaExtension& bar, std::initializer_list<LinkCase> cases) {
     for (const LinkCase& c : cases)
         EXPECT_EQ(Utf8(bar.GetRealURL(c.stored)), c.href) << Utf8(CString(c.stored));
