@@ -17,6 +17,8 @@
 #include "platform/base/Export.h"
 #include "platform/base/WinTypes.h"
 
+#include <cstddef>
+
 class LVX_EXPORT CBarSettings {
 public:
     // The settings of a new bar: SetDefaults and the breakpoint map of block size 10.
@@ -36,10 +38,16 @@ public:
     // carries the count across the walk.
     CMenuItem* GetMenuItem(int index, int& counter, CMenuItem* parent);
 
+    // A string once took 32 bytes and takes 16 now. The room it gave up is
+    // kept after each string of the object, so that every setting keeps its
+    // place in the object the host holds.
+    static constexpr std::size_t kStringRoomKept = 32 - sizeof(CString);
+
     // ---- In declaration order ----
     RECT m_rcBounds;
     int m_nID;
     CString m_strFontName;
+    std::byte m_reservedAfterFontName[kStringRoomKept];
     int m_nFontSize;
     int m_nReserved1;
     int m_nReserved2;
@@ -48,9 +56,11 @@ public:
     int m_nMobileIconPosition; // a MobileIconPosition
     int m_nBorderWidth;
     CString m_strMobileTitle;
+    std::byte m_reservedAfterMobileTitle[kStringRoomKept];
     int m_nBarHeight;
     int m_nMaxHeight;
-    CSiteTree m_siteTree;
+    CSiteTree m_siteTree; // its one string, the text read, is a CString too
+    std::byte m_reservedAfterSiteTree[kStringRoomKept];
     int m_nFullWidth;
     int m_nArrowOffset;
     int m_nIconOffset;

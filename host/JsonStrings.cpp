@@ -140,7 +140,7 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
 }
 
 CString FromWtf8(std::string_view text) {
-    std::u16string units;
+    CString units;
     std::size_t from = 0;
     const auto byte = [&text](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
     // 0xED never continues a character, so each surrogate's form is found
@@ -157,7 +157,7 @@ CString FromWtf8(std::string_view text) {
     if (from == 0)
         return FromUtf8(text);
     units += FromUtf8(text.substr(from)).view();
-    return CString(std::move(units));
+    return units;
 }
 
 LoneSurrogateStrings FindLoneSurrogateStrings(std::span<const std::uint8_t> text) {

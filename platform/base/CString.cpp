@@ -1,6 +1,8 @@
 #include "platform/base/CString.h"
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 char16_t AsciiLower(char16_t ch) {
@@ -17,146 +19,236 @@ size_t Clamp(int value, size_t limit) {
 }
 } // namespace
 
+static_assert(sizeof(void*) <= 8, "the block's address must fit in the first four units");
+
+CString::CString(char16_t ch, int repeat) {
+    const std::size_t count = repeat > 0 ? static_cast<std::size_t>(repeat) : 0;
+    std::fill_n(Extend(count), count, ch);
+}
+
+char16_t* CString::Reserve(std::size_t capacity) {
+    const std::size_t room = Capacity();
+    if (capacity <= room)
+        return Data();
+    if (capacity > kMaxCapacity)
+        throw std::length_error("CString: text too long");
+    // Growing by at least half again keeps appending one piece at a time linear.
+    const std::size_t grown = std::min(kMaxCapacity, std::max(capacity, room + room / 2));
+    const std::size_t length = Size();
+    auto* block = new char16_t[grown + 1];
+    std::memcpy(block, Data(), (length + 1) * sizeof(char16_t));
+    FreeRoom();
+    std::memcpy(m_units, &block, sizeof block);
+    m_units[6] = static_cast<char16_t>(grown & 0xFFFF);
+    m_units[7] = static_cast<char16_t>(kHeapMark | (grown >> 16));
+    SetSize(length);
+    return block;
+}
+
+char16_t* CString::Extend(std::size_t length) {
+    const std::size_t size = Size();
+    if (length > kMaxCapacity - size)
+        throw std::length_error("CString: text too long");
+    char16_t* units = Reserve(size + length);
+    SetSize(size + length);
+    return units + size;
+}
+
+void CString::Assign(std::u16string_view text) {
+    if (text.size() > kInlineRoom) {
+        if (text.size() > kMaxCapacity)
+            throw std::length_error("CString: text too long");
+        auto* block = new char16_t[text.size() + 1];
+        std::memcpy(m_units, &block, sizeof block);
+        m_units[6] = static_cast<char16_t>(text.size() & 0xFFFF);
+        m_units[7] = static_cast<char16_t>(kHeapMark | (text.size() >> 16));
+    }
+    if (!text.empty())
+        std::memcpy(Data(), text.data(), text.size() * sizeof(char16_t));
+    SetSize(text.size());
+}
+
+void CString::SetString(std::u16string_view text) {
+    if (text.size() <= Capacity()) {
+        // memmove: the text may be a part of this string.
+        if (!text.empty())
+            std::memmove(Data(), text.data(), text.size() * sizeof(char16_t));
+        SetSize(text.size());
+        return;
+    }
+    CString copy(text);
+    *this = std::move(copy);
+}
+
 void CString::Preallocate(int length) {
     if (length > 0)
-        m_text.reserve(static_cast<size_t>(length));
+        Reserve(static_cast<std::size_t>(length));
 }
 
-char16_t* CString::GetBufferSetLength(int length) {
-    m_text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    return m_text.data();
+char16_t* CString::GetBlockSetLength(int length) {
+    const std::size_t wanted = length > 0 ? static_cast<std::size_t>(length) : 0;
+    const std::size_t size = Size();
+    if (wanted <= size) {
+        if (wanted < size)
+            SetSize(wanted);
+        return Data();
+    }
+    char16_t* gained = Extend(wanted - size);
+    std::fill_n(gained, wanted - size, u'\0');
+    return Data();
 }
 
-CString& CString::operator+=(const CString& other) {
-    m_text += other.m_text;
-    return *this;
-}
 CString& CString::operator+=(const char16_t* text) {
     if (text)
-        m_text += text;
+        *this += std::u16string_view(text);
     return *this;
 }
 CString& CString::operator+=(std::u16string_view text) {
-    m_text += text;
+    if (text.empty())
+        return *this;
+    if (Size() + text.size() <= Capacity()) {
+        std::memmove(Data() + Size(), text.data(), text.size() * sizeof(char16_t));
+        SetSize(Size() + text.size());
+        return *this;
+    }
+    // The text may be a part of this string, whose room is about to move.
+    const CString copy(text);
+    std::memcpy(Extend(copy.Size()), copy.Data(), copy.Size() * sizeof(char16_t));
     return *this;
 }
 CString& CString::operator+=(char16_t ch) {
-    m_text += ch;
+    *Extend(1) = ch;
     return *this;
 }
 void CString::Append(const char16_t* text, int length) {
     if (text && length > 0)
-        m_text.append(text, static_cast<size_t>(length));
+        *this += std::u16string_view(text, static_cast<size_t>(length));
 }
 
 CString CString::Left(int count) const {
-    return CString(m_text.substr(0, Clamp(count, m_text.size())));
+    return CString(view().substr(0, Clamp(count, Size())));
 }
 CString CString::Mid(int first) const {
     return Mid(first, GetLength());
 }
 CString CString::Mid(int first, int count) const {
-    size_t from = Clamp(first, m_text.size());
-    return CString(m_text.substr(from, Clamp(count, m_text.size() - from)));
+    const size_t from = Clamp(first, Size());
+    return CString(view().substr(from, Clamp(count, Size() - from)));
 }
 CString CString::Right(int count) const {
-    size_t n = Clamp(count, m_text.size());
-    return CString(m_text.substr(m_text.size() - n));
+    const size_t n = Clamp(count, Size());
+    return CString(view().substr(Size() - n));
 }
 
 int CString::Find(char16_t ch, int start) const {
-    if (start < 0 || static_cast<size_t>(start) > m_text.size())
+    if (start < 0 || static_cast<size_t>(start) > Size())
         return -1;
-    size_t at = m_text.find(ch, static_cast<size_t>(start));
-    return at == std::u16string::npos ? -1 : static_cast<int>(at);
+    const size_t at = view().find(ch, static_cast<size_t>(start));
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 int CString::Find(std::u16string_view sub, int start) const {
-    if (start < 0 || static_cast<size_t>(start) > m_text.size())
+    if (start < 0 || static_cast<size_t>(start) > Size())
         return -1;
-    size_t at = m_text.find(sub, static_cast<size_t>(start));
-    return at == std::u16string::npos ? -1 : static_cast<int>(at);
+    const size_t at = view().find(sub, static_cast<size_t>(start));
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 int CString::ReverseFind(char16_t ch) const {
-    size_t at = m_text.rfind(ch);
-    return at == std::u16string::npos ? -1 : static_cast<int>(at);
+    const size_t at = view().rfind(ch);
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 
 int CString::Replace(std::u16string_view oldText, std::u16string_view newText) {
     if (oldText.empty())
         return 0;
-    size_t at = m_text.find(oldText);
-    if (at == std::u16string::npos)
+    const std::u16string_view text = view();
+    size_t at = text.find(oldText);
+    if (at == std::u16string_view::npos)
         return 0;
-    std::u16string result;
-    result.reserve(m_text.size());
+    // Built apart, so that either text may be a part of this string.
+    CString result;
+    result.Reserve(text.size());
     size_t from = 0;
     int count = 0;
-    for (; at != std::u16string::npos; at = m_text.find(oldText, from)) {
-        result.append(m_text, from, at - from);
+    for (; at != std::u16string_view::npos; at = text.find(oldText, from)) {
+        result += text.substr(from, at - from);
         result += newText;
         from = at + oldText.size();
         ++count;
     }
-    result.append(m_text, from);
-    m_text = std::move(result);
+    result += text.substr(from);
+    *this = std::move(result);
     return count;
 }
 int CString::Replace(char16_t oldCh, char16_t newCh) {
     int count = 0;
-    for (char16_t& ch : m_text) {
-        if (ch == oldCh) {
-            ch = newCh;
+    char16_t* data = Data();
+    for (size_t i = 0, n = Size(); i < n; ++i) {
+        if (data[i] == oldCh) {
+            data[i] = newCh;
             ++count;
         }
     }
     return count;
 }
 CString& CString::MakeLower() {
-    std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiLower);
+    std::transform(Data(), Data() + Size(), Data(), AsciiLower);
     return *this;
 }
 CString& CString::MakeUpper() {
-    std::transform(m_text.begin(), m_text.end(), m_text.begin(), AsciiUpper);
+    std::transform(Data(), Data() + Size(), Data(), AsciiUpper);
     return *this;
 }
 int CString::CompareNoCase(std::u16string_view other) const {
-    size_t n = std::min(m_text.size(), other.size());
+    const std::u16string_view text = view();
+    const size_t n = std::min(text.size(), other.size());
     for (size_t i = 0; i < n; ++i) {
-        char16_t a = AsciiLower(m_text[i]);
-        char16_t b = AsciiLower(other[i]);
+        const char16_t a = AsciiLower(text[i]);
+        const char16_t b = AsciiLower(other[i]);
         if (a != b)
             return a < b ? -1 : 1;
     }
-    if (m_text.size() == other.size())
+    if (text.size() == other.size())
         return 0;
-    return m_text.size() < other.size() ? -1 : 1;
+    return text.size() < other.size() ? -1 : 1;
 }
 
 CString& CString::Trim() {
     return TrimRight().TrimLeft();
 }
 CString& CString::TrimLeft() {
-    auto first = std::find_if_not(m_text.begin(), m_text.end(), IsCSpace);
-    m_text.erase(m_text.begin(), first);
+    const std::u16string_view text = view();
+    const auto first = std::find_if_not(text.begin(), text.end(), IsCSpace);
+    SetString(text.substr(static_cast<size_t>(first - text.begin())));
     return *this;
 }
 CString& CString::TrimRight() {
-    auto last = std::find_if_not(m_text.rbegin(), m_text.rend(), IsCSpace);
-    m_text.erase(last.base(), m_text.end());
+    const std::u16string_view text = view();
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsCSpace);
+    SetSize(static_cast<size_t>(last.base() - text.begin()));
     return *this;
 }
 
+namespace {
+CString Joined(std::u16string_view a, std::u16string_view b) {
+    CString joined;
+    joined.Preallocate(static_cast<int>(a.size() + b.size()));
+    joined += a;
+    joined += b;
+    return joined;
+}
+} // namespace
+
 CString operator+(const CString& a, const CString& b) {
-    return CString(a.str() + b.str());
+    return Joined(a.view(), b.view());
 }
 CString operator+(const CString& a, const char16_t* b) {
-    return CString(a.str() + (b ? b : u""));
+    return Joined(a.view(), b ? std::u16string_view(b) : std::u16string_view());
 }
 CString operator+(const char16_t* a, const CString& b) {
-    return CString((a ? a : u"") + b.str());
+    return Joined(a ? std::u16string_view(a) : std::u16string_view(), b.view());
 }
 CString operator+(const CString& a, char16_t b) {
-    return CString(a.str() + b);
+    return Joined(a.view(), std::u16string_view(&b, 1));
 }
 
 void AppendUtf8(std::string& text, char32_t c) {
@@ -195,8 +287,10 @@ std::string ToUtf8(std::u16string_view text) {
 }
 
 CString FromUtf8(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
+    CString result;
+    // At most one unit per byte: written straight into the string's room.
+    char16_t* out = result.GetBufferSetLength(static_cast<int>(text.size()));
+    std::size_t written = 0;
     size_t i = 0;
     while (i < text.size()) {
         auto byte = static_cast<unsigned char>(text[i]);
@@ -231,11 +325,12 @@ CString FromUtf8(std::string_view text) {
             cp = 0xFFFD;
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            out[written++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+            out[written++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            out[written++] = static_cast<char16_t>(cp);
         }
     }
-    return CString(std::move(out));
+    result.GetBufferSetLength(static_cast<int>(written));
+    return result;
 }

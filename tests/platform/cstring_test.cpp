@@ -2,7 +2,9 @@
 #include "platform/base/CMapStringToString.h"
 #include "platform/base/CString.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -99,6 +101,173 @@ TEST(CMapStringToStringOrder, IteratesInKeyOrderWhateverTheInsertionOrder) {
     EXPECT_EQ(value, u"14");
     EXPECT_FALSE(first.Lookup(u"0768", value));
     EXPECT_EQ(first.GetCount(), 4);
+}
+
+// Texts of lengths on both sides of the room a string has inside itself,
+// with a NUL and lone surrogates among their units: a string keeps every
+// unit exactly, ends with a zero, and its copies are its own.
+std::u16string UnitsOfLength(std::size_t length) {
+    std::u16string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char16_t pattern[] = {u'a', u'\0', 0xD800, u'z', 0xDFFF, 0xFFFF, u'7'};
+        text += static_cast<char16_t>(pattern[i % 7] + (i % 7 == 0 ? i % 26 : 0));
+    }
+    return text;
+}
+const std::size_t kLengths[] = {0, 1, 2, 6, 7, 8, 9, 14, 15, 16, 17, 254, 255, 1000};
+
+void ExpectHolds(const CString& s, const std::u16string& expected, const char* what) {
+    ASSERT_EQ(s.GetLength(), static_cast<int>(expected.size())) << what;
+    EXPECT_EQ(s.view(), expected) << what;
+    EXPECT_EQ(s.IsEmpty(), expected.empty()) << what;
+    EXPECT_EQ(s.GetString()[expected.size()], u'\0') << what << ": no terminating zero";
+    EXPECT_EQ(s.GetAt(s.GetLength()), u'\0') << what;
+    EXPECT_GE(s.GetAllocLength(), s.GetLength()) << what;
+}
+
+TEST(CStringStorage, KeepsEveryUnitOfEveryLengthThroughCopiesAndMoves) {
+    for (std::size_t length : kLengths) {
+        SCOPED_TRACE(length);
+        const std::u16string text = UnitsOfLength(length);
+        const CString original(text);
+        ExpectHolds(original, text, "made from the text");
+
+        CString copy(original);
+        ExpectHolds(copy, text, "copied");
+        if (length > 0) {
+            copy.SetAt(0, u'#');
+            EXPECT_EQ(original.view(), text) << "a copy shares its units with the original";
+        }
+
+        CString source(text);
+        CString moved(std::move(source));
+        ExpectHolds(moved, text, "moved");
+        ExpectHolds(source, u"", "moved from"); // NOLINT(bugprone-use-after-move)
+        source += u"again";
+        ExpectHolds(source, u"again", "reused after the move");
+
+        CString self(text);
+        CString& alias = self;
+        self = alias;
+        ExpectHolds(self, text, "assigned to itself");
+        self = std::move(alias);
+        ExpectHolds(self, text, "moved onto itself");
+    }
+}
+
+TEST(CStringStorage, AssignsBetweenEveryPairOfLengths) {
+    for (std::size_t from : kLengths) {
+        for (std::size_t to : kLengths) {
+            SCOPED_TRACE(testing::Message() << from << " -> " << to);
+            const std::u16string before = UnitsOfLength(from);
+            const std::u16string after = UnitsOfLength(to) + u"!";
+            CString copied(before);
+            copied = CString(after);
+            ExpectHolds(copied, after, "copy-assigned");
+            CString moved(before);
+            CString value(after);
+            moved = std::move(value);
+            ExpectHolds(moved, after, "move-assigned");
+            CString set(before);
+            set.SetString(after);
+            ExpectHolds(set, after, "set");
+            EXPECT_EQ(CString(before) < CString(after), before < after);
+            EXPECT_EQ(CString(before) == CString(after), before == after);
+        }
+    }
+}
+
+TEST(CStringStorage, GrowsOneUnitAtATimeAndByPiecesLikeAStandardString) {
+    CString byUnit;
+    CString byPiece;
+    std::u16string units;
+    std::u16string pieces;
+    for (int i = 0; i < 600; ++i) {
+        const auto unit = static_cast<char16_t>(i % 3 == 0 ? 0 : 0xD800 + i);
+        const std::u16string piece(static_cast<std::size_t>(i % 5), unit);
+        byUnit += unit;
+        units += unit;
+        byPiece += std::u16string_view(piece);
+        pieces += piece;
+        ExpectHolds(byUnit, units, "one unit at a time");
+        ExpectHolds(byPiece, pieces, "by pieces");
+    }
+}
+
+TEST(CStringStorage, SetStringKeepsTheRoomItHas) {
+    CString text(UnitsOfLength(100));
+    const char16_t* room = text.GetString();
+    text.SetString(u"short");
+    ExpectHolds(text, u"short", "shortened");
+    text.SetString(UnitsOfLength(90));
+    ExpectHolds(text, UnitsOfLength(90), "lengthened within the room");
+    EXPECT_EQ(text.GetString(), room) << "a text that fits moved to new room";
+    text.Empty();
+    ExpectHolds(text, u"", "emptied");
+    EXPECT_EQ(text.GetAllocLength(), 100);
+}
+
+TEST(CStringStorage, GetBufferSetLengthKeepsTheTextAndZeroesWhatItGains) {
+    for (std::size_t from : kLengths) {
+        for (std::size_t to : kLengths) {
+            SCOPED_TRACE(testing::Message() << from << " -> " << to);
+            const std::u16string before = UnitsOfLength(from);
+            CString text(before);
+            char16_t* units = text.GetBufferSetLength(static_cast<int>(to));
+            std::u16string expected = before.substr(0, to);
+            expected.resize(to, u'\0');
+            ExpectHolds(text, expected, "resized");
+            EXPECT_EQ(units, text.GetString());
+            if (to > 0) {
+                units[to - 1] = u'$'; // the buffer is the string's own
+                EXPECT_EQ(text.GetAt(static_cast<int>(to) - 1), u'$');
+            }
+        }
+    }
+    CString negative(u"abc");
+    negative.GetBufferSetLength(-4);
+    ExpectHolds(negative, u"", "a negative length");
+}
+
+// Every editing operation given a part of the string itself: a string that
+// grows into new room must have read its own units first.
+TEST(CStringStorage, EditsThatReadFromTheStringItself) {
+    for (std::size_t length : kLengths) {
+        SCOPED_TRACE(length);
+        const std::u16string text = UnitsOfLength(length);
+        CString doubled(text);
+        doubled += doubled;
+        ExpectHolds(doubled, text + text, "appended to itself");
+
+        CString tail(text);
+        tail.SetString(tail.view().substr(length / 2));
+        ExpectHolds(tail, text.substr(length / 2), "set to its own tail");
+
+        CString trimmed(u"  \t" + text);
+        trimmed.TrimLeft();
+        ExpectHolds(trimmed, text, "trimmed at the start");
+
+        CString replaced(text + u"xy");
+        replaced.Replace(u"xy", replaced.view());
+        ExpectHolds(replaced, text + text + u"xy", "replaced by itself");
+
+        CString joined = CString(text) + CString(text);
+        ExpectHolds(joined, text + text, "joined");
+    }
+}
+
+TEST(CStringStorage, EmbeddedZerosAreUnitsLikeAnyOther) {
+    const std::u16string text(u"a\0b\xD800\0", 5);
+    CString s(text);
+    EXPECT_EQ(s.GetLength(), 5);
+    EXPECT_EQ(s.Find(u'\0'), 1);
+    EXPECT_EQ(s.Find(u'\0', 2), 4);
+    EXPECT_EQ(s.ReverseFind(u'\xD800'), 3);
+    EXPECT_LT(CString(std::u16string(u"a\0", 2)), CString(u"a\x01"));
+    EXPECT_NE(CString(std::u16string(u"a\0", 2)), CString(u"a"));
+    EXPECT_EQ(s.Mid(1, 3).view(), std::u16string_view(u"\0b\xD800", 3));
+    s.TrimRight(); // a zero is not white space
+    EXPECT_EQ(s.GetLength(), 5);
 }
 
 } // namespace
