@@ -96,16 +96,28 @@ protected:
     // ahead of the window meant to get them however loaded the machine is.
     // Each waits for as long as it takes: the command's own time limit ends
     // the test, and with it the server, which ends any wait.
+    //
+    // xdotool reads every window's attributes as it searches, and Xlib ends
+    // it with BadWindow when one of them goes in between, which the command
+    // does as it starts, opens a dialog or shows its page pane. A search
+    // that fails so says nothing about the window looked for: it is made
+    // again, for as long as the server answers.
 
+    // Whether the server still answers.
+    static std::string ServerAnswers(const std::string& env) {
+        return env + "xdotool getdisplaygeometry >/dev/null 2>&1";
+    }
     // Waits until a window whose title matches `pattern` shows, and focuses it.
     static std::string FocusWindow(const std::string& env, const std::string& pattern) {
-        return env + "xdotool search --sync --onlyvisible --name '" + pattern +
-               "' windowfocus --sync";
+        return "{ until " + env + "xdotool search --sync --onlyvisible --name '" + pattern +
+               "' windowfocus --sync; do " + ServerAnswers(env) + " || exit 1; sleep 0.1; done; }";
     }
-    // Waits until no window whose title matches `pattern` shows.
+    // Waits until no window whose title matches `pattern` shows: a search
+    // that finds none prints nothing, one that finds any prints their ids,
+    // and one that fails prints its error.
     static std::string WaitUntilClosed(const std::string& env, const std::string& pattern) {
-        return "while " + env + "xdotool search --onlyvisible --name '" + pattern +
-               "' >/dev/null 2>&1; do sleep 0.1; done";
+        return "while seen=$(" + env + "xdotool search --onlyvisible --name '" + pattern +
+               "' 2>&1); [ -n \"$seen\" ] && " + ServerAnswers(env) + "; do sleep 0.1; done";
     }
     // Appends the title of the window matching `pattern` to `file` once it is
     // `expected`, however long a loaded machine takes to get there, or the
@@ -115,8 +127,9 @@ protected:
                                    const std::string& expected, const std::string& file) {
         const std::string title =
             env + "xdotool search --sync --onlyvisible --name '" + pattern + "' getwindowname";
-        return "{ name=; while seen=$(" + title + ") && name=$seen && [ \"$name\" != '" + expected +
-               "' ]; do sleep 0.1; done; echo \"$name\" >>" + file + "; }";
+        return "{ name=; until seen=$(" + title + " 2>/dev/null) && name=$seen && [ \"$name\" = '" +
+               expected + "' ]; do " + ServerAnswers(env) +
+               " || break; sleep 0.1; done; echo \"$name\" >>" + file + "; }";
     }
 
     std::filesystem::path folder;

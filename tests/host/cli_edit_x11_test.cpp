@@ -61,9 +61,11 @@ TEST_F(CliEditX11Test, Choosing480ShowsThePhoneLayoutInTheDrawingAndInThePage) {
     const std::string shot = Quoted(folder / "screen.xwd");
     const std::string counter =
         std::string("python3 ") + LUMIVEX_SOURCE_DIR + "/tests/host/count_toggles.py 2 " + shot;
-    const std::string look = "{ for try in $(seq 200); do " + env + "xwd -root -silent >" + shot +
-                             " && " + counter + " >" + Quoted(folder / "toggles") +
-                             " && break; sleep 0.2; done; }";
+    // Dumps are read for as long as the server answers: the command's time
+    // limit ends the wait.
+    const std::string look = "{ until " + env + "xwd -root -silent >" + shot + " && " + counter +
+                             " >" + Quoted(folder / "toggles") + "; do " + ServerAnswers(env) +
+                             " || break; sleep 0.2; done; }";
     const std::string typing = "( " + FocusWindow(env, "Corvida$") + " && " + xdotool("key F12") +
                                " && " + xdotool("key ctrl+3") + " && " + look + " ; " +
                                xdotool("key ctrl+q") + " ) >/dev/null 2>&1 &";
