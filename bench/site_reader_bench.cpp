@@ -10,6 +10,8 @@
 // of 20,000, 200,000 and 2,000,000 attributes. Its growth is read from the two
 // larger sizes: 20,000 attributes fit in the processor's caches and 200,000
 // do not, so that step also measures the memory, not only the reader.
+// BM_SiteTreeLoadAgainstPugixml sets the reader reloading the 10 MB text and
+// pugixml parsing it side by side.
 #include "core/SiteTree.h"
 
 #include <benchmark/benchmark.h>
@@ -158,6 +160,45 @@ void BM_SiteTreeLoadRatio(benchmark::State& state) {
     state.counters["ratio"] = largeTime / smallTime;
 }
 
+// The reader reloading the 10 MB text against pugixml parsing it, side by
+// side so that both see the same moments of a shared machine. Each iteration
+// times one load into the tree of the loads before and one pugixml parse,
+// each after an untimed one of its own kind, so that each finds the caches
+// and the allocator as in BM_SiteTreeLoad and BM_PugixmlParse: a parse
+// right after the reader's load would find the memory of the parse before
+// handed back to the system, and both texts with their trees exceed the
+// processor's caches.
+void BM_SiteTreeLoadAgainstPugixml(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string utf8 = SiteText(std::size_t{10} * 1000 * 1000);
+    const CString text = FromUtf8(utf8);
+    CSiteTree tree;
+    tree.Load(text);
+    const auto parse = [&state, &utf8] {
+        pugi::xml_document document;
+        if (!document.load_buffer(utf8.data(), utf8.size()))
+            state.SkipWithError("pugixml refused the text");
+        benchmark::DoNotOptimize(document.first_child());
+    };
+    std::chrono::duration<double> readerTime{};
+    std::chrono::duration<double> pugixmlTime{};
+    for (auto _ : state) {
+        tree.Load(text);
+        const auto readerStart = Clock::now();
+        tree.Load(text);
+        benchmark::DoNotOptimize(tree.m_root.m_listChildren.size());
+        readerTime += Clock::now() - readerStart;
+        parse();
+        const auto pugixmlStart = Clock::now();
+        parse();
+        pugixmlTime += Clock::now() - pugixmlStart;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_reloaded"] = readerTime.count() * 1000 / iterations;
+    state.counters["ms_pugixml"] = pugixmlTime.count() * 1000 / iterations;
+    state.counters["ratio"] = readerTime / pugixmlTime;
+}
+
 void BM_PugixmlParse(benchmark::State& state) {
     const std::string utf8 = SiteText(SizeFor(state));
     for (auto _ : state) {
@@ -182,5 +223,6 @@ BENCHMARK(BM_SiteTreeLoadManyAttributes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadAgainstPugixml)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
