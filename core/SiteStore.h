@@ -26,6 +26,9 @@ public:
     }
     // A copy of `text`.
     std::u16string_view Copy(std::u16string_view text);
+    // `size` bytes of room, aligned to `alignment` (a power of two), for the
+    // caller to make objects in.
+    void* Allocate(std::size_t size, std::size_t alignment) { return Room(size, alignment); }
 
     // Everything handed out becomes free again; the blocks stay for reuse.
     void Rewind();

@@ -3,6 +3,7 @@
 #include "core/SiteTagScanner.h"
 
 #include <algorithm>
+#include <new>
 
 using SiteTags::kNone;
 using SiteTags::TrimmedView;
@@ -11,22 +12,20 @@ namespace {
 // The scratch texts start with this much room; they grow by doubling.
 constexpr std::size_t kScratchRoom = 4096;
 
-using TagAttribute = std::pair<std::u16string_view, std::u16string_view>;
-
 // In the order of the names, stably, so that of a name given twice the later
 // value comes last. A tag has a few attributes, for which insertion is
 // quickest and needs no buffer; many are sorted as a whole.
-void SortByName(std::vector<TagAttribute>& attributes) {
+void SortByName(std::vector<SiteAttribute>& attributes) {
     constexpr std::size_t kFew = 16;
-    const auto byName = [](const TagAttribute& a, const TagAttribute& b) {
-        return a.first < b.first;
+    const auto byName = [](const SiteAttribute& a, const SiteAttribute& b) {
+        return a.Name() < b.Name();
     };
     if (attributes.size() > kFew) {
         std::stable_sort(attributes.begin(), attributes.end(), byName);
         return;
     }
     for (std::size_t i = 1; i < attributes.size(); ++i) {
-        const TagAttribute moving = attributes[i];
+        const SiteAttribute moving = attributes[i];
         std::size_t at = i;
         for (; at > 0 && byName(moving, attributes[at - 1]); --at)
             attributes[at] = attributes[at - 1];
@@ -35,10 +34,10 @@ void SortByName(std::vector<TagAttribute>& attributes) {
 }
 
 // Keeps the last of each run of equal names: the value a map would hold.
-void KeepLastOfEachName(std::vector<TagAttribute>& attributes) {
+void KeepLastOfEachName(std::vector<SiteAttribute>& attributes) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < attributes.size(); ++i) {
-        if (i + 1 < attributes.size() && attributes[i + 1].first == attributes[i].first)
+        if (i + 1 < attributes.size() && attributes[i + 1].Name() == attributes[i].Name())
             continue;
         attributes[kept++] = attributes[i];
     }
@@ -112,8 +111,10 @@ int CSiteTree::Load(CString&& text) {
 // those this text does not need are freed at the end.
 void CSiteTree::Scan() {
     const std::u16string_view source = m_strSource.view();
+    m_children.clear();
     m_splitData.clear();
     AttributeViews rootRead;
+    OpenNodes open;
     std::size_t dataStart = 0;
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
@@ -147,13 +148,13 @@ void CSiteTree::Scan() {
         std::u16string_view inner;
         const SiteTagKind kind =
             plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, m_scratch, inner);
-        OnTag(kind, inner, plain, rootRead);
+        OnTag(kind, inner, plain, rootRead, open);
         tagStart = kNone;
         dataStart = at + 1;
     }
     if (!rootRead.empty())
         MergeRootAttributes(rootRead);
-    LinkChildren();
+    LinkChildren(open);
     m_nodes.ReleaseUnused();
     m_lists.ReleaseUnused();
     m_store.ReleaseUnused();
@@ -164,7 +165,7 @@ void CSiteTree::Scan() {
 // end tag is counted rather than climbing out of the level; an empty-element
 // tag leaves the current element as it was.
 void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource,
-                      AttributeViews& rootRead) {
+                      AttributeViews& rootRead, OpenNodes& open) {
     if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
             FillNode(m_root, inner, inSource, rootRead);
@@ -178,6 +179,7 @@ void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource
             if (!siblings)
                 siblings = m_lists.Take();
             ++siblings->count;
+            open.push_back(node);
             if (!atCap) {
                 m_pCurrent = node;
                 ++m_depth;
@@ -194,6 +196,7 @@ void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource
     if (m_beyondCap > 0) {
         --m_beyondCap;
     } else if (m_pCurrent->m_pParent) {
+        CloseChildren(*m_pCurrent, open);
         m_pCurrent = m_pCurrent->m_pParent;
         --m_depth;
     }
@@ -242,19 +245,73 @@ void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSour
     const std::u16string_view name = blank != kNone ? inner.substr(0, blank) : inner;
     const std::u16string_view attributes =
         blank != kNone ? TrimmedView(inner.substr(blank + 1)) : std::u16string_view();
+    ParseAttributes(attributes);
+    if (&node != &m_root) {
+        StoreNode(node, name, attributes);
+        return;
+    }
     node.m_strName.m_span = name.empty() ? nullptr : NewSpan(m_store.Copy(name));
     node.m_strAttributes.m_span = attributes.empty() ? nullptr : NewSpan(attributes);
-    ParseAttributes(attributes);
-    if (&node == &m_root) {
-        rootRead.insert(rootRead.end(), m_tagAttributes.begin(), m_tagAttributes.end());
-    } else {
-        StoreAttributes(node);
+    for (const SiteAttribute& attribute : m_tagAttributes)
+        rootRead.emplace_back(attribute.Name(), attribute.Value());
+}
+
+// What a node holds besides the source's text is stored in one piece: the
+// spans of its name and attribute text, its attribute list with the entries
+// of m_tagAttributes, and the characters of its name, last since they need
+// the least alignment. One request instead of five, and the node's parts lie
+// together.
+void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
+                          std::u16string_view attributes) {
+    static_assert(alignof(SiteSpan) == alignof(SiteAttribute) &&
+                  alignof(SiteAttributeList) == alignof(SiteAttribute) &&
+                  sizeof(SiteSpan) % alignof(SiteAttribute) == 0 &&
+                  sizeof(SiteAttributeList) % alignof(SiteAttribute) == 0);
+    const std::size_t count = m_tagAttributes.size();
+    const std::size_t spans = (name.empty() ? 0 : 1) + (attributes.empty() ? 0 : 1);
+    const std::size_t listBytes =
+        count == 0 ? 0 : sizeof(SiteAttributeList) + count * sizeof(SiteAttribute);
+    const std::size_t bytes = spans * sizeof(SiteSpan) + listBytes + name.size() * sizeof(char16_t);
+    if (bytes == 0) {
+        node.m_strName.m_span = nullptr;
+        node.m_strAttributes.m_span = nullptr;
+        node.m_mapAttributes.m_list = nullptr;
+        return;
+    }
+    auto* room = static_cast<std::byte*>(m_store.Allocate(bytes, alignof(SiteAttribute)));
+    auto* span = reinterpret_cast<SiteSpan*>(room); // NOLINT
+    SiteAttributeList* list = nullptr;
+    if (count != 0) {
+        list = new (room + spans * sizeof(SiteSpan)) SiteAttributeList;
+        auto* entries = reinterpret_cast<SiteAttribute*>(list + 1); // NOLINT
+        for (std::size_t i = 0; i < count; ++i)
+            new (entries + i) SiteAttribute(m_tagAttributes[i]);
+        list->first = entries;
+        list->count = static_cast<std::uint32_t>(count);
+    }
+    node.m_mapAttributes.m_list = list;
+    node.m_strAttributes.m_span = nullptr;
+    if (!attributes.empty()) {
+        node.m_strAttributes.m_span =
+            new (span) SiteSpan{attributes.data(), static_cast<std::uint32_t>(attributes.size())};
+        ++span;
+    }
+    node.m_strName.m_span = nullptr;
+    if (!name.empty()) {
+        auto* characters = reinterpret_cast<char16_t*>(room + bytes) - name.size(); // NOLINT
+        for (std::size_t i = 0; i < name.size(); ++i)
+            characters[i] = name[i];
+        node.m_strName.m_span =
+            new (span) SiteSpan{characters, static_cast<std::uint32_t>(name.size())};
     }
 }
 
-// The names and values of the attribute text, in order, into m_tagAttributes.
+// The names and values of the attribute text, in the order of the names and
+// each name once, into m_tagAttributes. Tags mostly give their names in
+// order already, and then there is nothing to sort.
 void CSiteTree::ParseAttributes(std::u16string_view text) {
     m_tagAttributes.clear();
+    bool ordered = true; // each name after the one before it, so none repeats
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t equals = SiteTags::FindUnit(text, u'=', at);
@@ -268,30 +325,19 @@ void CSiteTree::ParseAttributes(std::u16string_view text) {
         std::u16string_view value;
         if (open != kNone)
             value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
-        m_tagAttributes.emplace_back(name, value);
+        if (ordered && !m_tagAttributes.empty() && !(m_tagAttributes.back().Name() < name))
+            ordered = false;
+        m_tagAttributes.push_back(Entry(name, value));
         if (open == kNone || close == kNone)
             break;
         at = close + 1;
     }
     // Entered in the order of their names, the root's map appends each one,
     // which keeps an element of very many attributes linear in their number.
-    SortByName(m_tagAttributes);
-    KeepLastOfEachName(m_tagAttributes);
-}
-
-// The node's list, stored once at its final size.
-void CSiteTree::StoreAttributes(CSiteNode& node) {
-    if (m_tagAttributes.empty()) {
-        node.m_mapAttributes.m_list = nullptr;
-        return;
+    if (!ordered) {
+        SortByName(m_tagAttributes);
+        KeepLastOfEachName(m_tagAttributes);
     }
-    auto* list = m_store.Make<SiteAttributeList>();
-    SiteAttribute* entries = m_store.Make<SiteAttribute>(m_tagAttributes.size());
-    for (std::size_t i = 0; i < m_tagAttributes.size(); ++i)
-        entries[i] = Entry(m_tagAttributes[i].first, m_tagAttributes[i].second);
-    list->first = entries;
-    list->count = static_cast<std::uint32_t>(m_tagAttributes.size());
-    node.m_mapAttributes.m_list = list;
 }
 
 // The root's list shows the tree's own map, after every change of the map
@@ -337,22 +383,31 @@ void CSiteTree::StoreRootAttributes() {
     m_root.m_mapAttributes.m_list = list;
 }
 
-// Every node below the root is the child of one node, so the lists together
-// hold each of them once: each list gets its range of one array, in the order
-// the lists were made, and the nodes, taken in document order, fill them.
-void CSiteTree::LinkChildren() {
-    m_children.resize(m_nodes.size());
-    CSiteNode** next = m_children.data();
-    m_lists.ForEach([&next](SiteChildList& list) {
-        list.first = next;
-        next += list.count;
-        list.cursor = 0; // counts the children filled in, below
+// The children of a node that is left are the last of `open`: those of its
+// children were taken off when each child was left, and a node at the
+// deepest level, whose elements join its parent, has none. They move to
+// m_children as the node's list, whose start is kept as an index (in its
+// cursor) while m_children still grows.
+void CSiteTree::CloseChildren(CSiteNode& node, OpenNodes& open) {
+    SiteChildList* list = node.m_listChildren.m_list;
+    if (!list)
+        return;
+    const auto first = open.end() - list->count;
+    list->cursor = static_cast<std::uint32_t>(m_children.size());
+    m_children.insert(m_children.end(), first, open.end());
+    open.erase(first, open.end());
+}
+
+// The nodes still open when the text ends are left too, the root last; then
+// each list gets its place in m_children.
+void CSiteTree::LinkChildren(OpenNodes& open) {
+    for (CSiteNode* node = m_pCurrent; node; node = node->m_pParent)
+        CloseChildren(*node, open);
+    CSiteNode** children = m_children.data();
+    m_lists.ForEach([children](SiteChildList& list) {
+        list.first = children + list.cursor;
+        list.cursor = 0;
     });
-    m_nodes.ForEach([](CSiteNode& node) {
-        SiteChildList* list = node.m_pParent->m_listChildren.m_list;
-        list->first[list->cursor++] = &node;
-    });
-    m_lists.ForEach([](SiteChildList& list) { list.cursor = 0; });
 }
 
 CSiteNode* CSiteTree::GetFirstChild(CSiteNode* node) const {

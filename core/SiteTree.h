@@ -60,18 +60,25 @@ private:
     // them is made again, once the scan ends (MergeRootAttributes), not for
     // each such tag: a text of nameless tags (each filling the root) may hold
     // them by the million, in no order.
-    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource,
-               AttributeViews& rootRead);
+    // `open` holds the nodes made since the scan began whose parents it has
+    // not left yet, in document order: the last of them are the children of
+    // m_pCurrent. It is the scan's own, not the tree's, so that the tree
+    // keeps its size (the extension object holds one before its settings).
+    using OpenNodes = std::vector<CSiteNode*>;
+    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource, AttributeViews& rootRead,
+               OpenNodes& open);
     void FillNode(CSiteNode& node, std::u16string_view inner, bool inSource,
                   AttributeViews& rootRead);
     void MergeRootAttributes(AttributeViews& rootRead);
     void ParseAttributes(std::u16string_view text);
-    void StoreAttributes(CSiteNode& node);
+    void StoreNode(CSiteNode& node, std::u16string_view name, std::u16string_view attributes);
     void StoreRootAttributes();
     void SetText(CSiteNode& node, std::u16string_view text, bool inSource);
     SiteSpan* NewSpan(std::u16string_view text);
-    // Lays the children of every node out in one array, once all are read.
-    void LinkChildren();
+    // Moves the children of a node the scan leaves into m_children.
+    void CloseChildren(CSiteNode& node, OpenNodes& open);
+    // Leaves the nodes still open and points every list at its children.
+    void LinkChildren(OpenNodes& open);
 
     static constexpr std::size_t kNodesPerBlock = 1024;
     SitePool<CSiteNode, kNodesPerBlock> m_nodes;     // every node below the root
@@ -83,7 +90,7 @@ private:
     // those end tags close nothing.
     std::size_t m_beyondCap = 0;
     // The attributes of the tag being read, as names and values in its text.
-    AttributeViews m_tagAttributes;
+    std::vector<SiteAttribute> m_tagAttributes;
     std::u16string m_scratch;   // the inner text of a tag that is not plain
     std::u16string m_splitData; // data pieces before a stray ">"
     // The root's attributes are kept across loads, so they are the tree's own.

@@ -115,14 +115,24 @@ TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
           {u"j", u"12"},
           {u"x", u""}}},
     };
+    // Each tag as the root and as an element below it, whose list the tree
+    // stores apart from the root's map: both hold the names in order, once.
     for (const Case& c : cases) {
-        CSiteTree tree;
-        tree.Load(c.tag);
-        const CSiteNode& node = tree.m_root;
-        EXPECT_EQ(node.m_mapAttributes.GetCount(), static_cast<int>(c.attributes.size()))
-            << ToUtf8(c.tag);
-        for (const auto& [name, value] : c.attributes)
-            EXPECT_EQ(node.GetAttribute(name), value) << ToUtf8(c.tag) << " " << ToUtf8(name);
+        CSiteTree root;
+        root.Load(c.tag);
+        CSiteTree site;
+        site.Load(CString(u"<site>") + c.tag);
+        ASSERT_EQ(site.m_root.m_listChildren.size(), 1U) << ToUtf8(c.tag);
+        for (const CSiteNode* node : {&root.m_root, site.m_root.m_listChildren[0]}) {
+            ASSERT_EQ(node->m_mapAttributes.GetCount(), static_cast<int>(c.attributes.size()))
+                << ToUtf8(c.tag);
+            const SiteAttribute* entry = node->m_mapAttributes.begin();
+            for (const auto& [name, value] : c.attributes) {
+                EXPECT_EQ(entry->Name(), std::u16string_view(name)) << ToUtf8(c.tag);
+                EXPECT_EQ(node->GetAttribute(name), value) << ToUtf8(c.tag) << " " << ToUtf8(name);
+                ++entry;
+            }
+        }
     }
 }
 
