@@ -38,11 +38,15 @@ char16_t* CString::Reserve(std::size_t capacity) {
     auto* block = new char16_t[grown + 1];
     std::memcpy(block, Data(), (length + 1) * sizeof(char16_t));
     FreeRoom();
-    std::memcpy(m_units, &block, sizeof block);
-    m_units[6] = static_cast<char16_t>(grown & 0xFFFF);
-    m_units[7] = static_cast<char16_t>(kHeapMark | (grown >> 16));
+    HoldBlock(block, grown);
     SetSize(length);
     return block;
+}
+
+void CString::HoldBlock(char16_t* block, std::size_t capacity) noexcept {
+    std::memcpy(m_units, &block, sizeof block);
+    m_units[6] = static_cast<char16_t>(capacity & 0xFFFF);
+    m_units[7] = static_cast<char16_t>(kHeapMark | (capacity >> 16));
 }
 
 char16_t* CString::Extend(std::size_t length) {
@@ -58,10 +62,7 @@ void CString::Assign(std::u16string_view text) {
     if (text.size() > kInlineRoom) {
         if (text.size() > kMaxCapacity)
             throw std::length_error("CString: text too long");
-        auto* block = new char16_t[text.size() + 1];
-        std::memcpy(m_units, &block, sizeof block);
-        m_units[6] = static_cast<char16_t>(text.size() & 0xFFFF);
-        m_units[7] = static_cast<char16_t>(kHeapMark | (text.size() >> 16));
+        HoldBlock(new char16_t[text.size() + 1], text.size());
     }
     if (!text.empty())
         std::memcpy(Data(), text.data(), text.size() * sizeof(char16_t));

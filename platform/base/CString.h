@@ -168,6 +168,9 @@ private:
     // Room for `length` units at the end of the text: the length grows by
     // that and the returned units are for the caller to fill.
     char16_t* Extend(std::size_t length);
+    // Makes the string the holder of `block`, of `capacity` units plus the
+    // terminator's; its length is for the caller to set.
+    void HoldBlock(char16_t* block, std::size_t capacity) noexcept;
     // The first text of a string that has none and no room of its own yet.
     void Assign(std::u16string_view text);
     void TakeFrom(CString& other) noexcept {
