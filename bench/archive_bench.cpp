@@ -3,13 +3,16 @@
 // in the same run (store and load each within 12 times of it); and importing the JSON of a bar with
 // a breakpoint map of 5,000 and of 50,000 entries, and loading a bar file
 // whose map holds as many keys in descending order: their time must grow with
-// the count and not with its square.
+// the count and not with its square. BM_ImportBreakpointMapRatio gives the
+// import's 50,000 / 5,000 ratio from one run (about 12 for ten times the keys
+// sorted in the import).
 #include "host/BarJson.h"
 #include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -95,31 +98,72 @@ void BM_CopyLargeBarBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
     state.counters["archive_MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
-} // namespace
-
-// What import does with a JSON text: parse it, turn it into archive bytes over
-// the defaults, and load those into a bar. The keys come in no particular
-// order, as a hand-edited file may have them.
-void BM_ImportBreakpointMap(benchmark::State& state) {
-    std::vector<int> keys(static_cast<std::size_t>(state.range(0)));
+// A bar's JSON text whose breakpoint map holds the keys 1 to `count` in no
+// particular order, as a hand-edited file may have them.
+std::string ShuffledBreakpointJson(std::int64_t count) {
+    std::vector<int> keys(static_cast<std::size_t>(count));
     std::iota(keys.begin(), keys.end(), 1);
     std::shuffle(keys.begin(), keys.end(), std::mt19937(5));
     std::string text = R"({"m_mapBreakpointData": {)";
     for (std::size_t i = 0; i < keys.size(); ++i)
         text += (i ? ", \"" : "\"") + std::to_string(keys[i]) + "\": \"14\"";
     text += "}}";
+    return text;
+}
+
+// What import does with a JSON text: parse it, turn it into archive bytes over
+// the defaults, and load those into a bar.
+void Import(const std::string& text, const BarJson& defaultJson) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                               text.size());
+    const std::vector<std::uint8_t> archive = BarJsonToBytes(ParseBarJson(bytes), defaultJson);
+    CCorvidaExtension bar;
+    CArchive ar(archive);
+    bar.Serialize(ar);
+    benchmark::DoNotOptimize(bar.m_mapBreakpointData.GetCount());
+}
+
+BarJson DefaultJson() {
     CCorvidaExtension defaults;
-    const BarJson defaultJson = BarBytesToJson(StoredBytes(defaults));
-    for (auto _ : state) {
-        const std::vector<std::uint8_t> archive = BarJsonToBytes(ParseBarJson(bytes), defaultJson);
-        CCorvidaExtension bar;
-        CArchive ar(archive);
-        bar.Serialize(ar);
-        benchmark::DoNotOptimize(bar.m_mapBreakpointData.GetCount());
-    }
+    return BarBytesToJson(StoredBytes(defaults));
+}
+} // namespace
+
+void BM_ImportBreakpointMap(benchmark::State& state) {
+    const std::string text = ShuffledBreakpointJson(state.range(0));
+    const BarJson defaultJson = DefaultJson();
+    for (auto _ : state)
+        Import(text, defaultJson);
     state.SetItemsProcessed(state.range(0) * state.iterations());
+}
+
+// The 50,000 / 5,000 time ratio with both sizes imported side by side, so
+// that both see the same moments of a machine shared with other work: each
+// iteration times one import of 50,000 keys and then ten of 5,000, after one
+// untimed import of 5,000 that brings the smaller one's memory back into the
+// cache as it is in BM_ImportBreakpointMap.
+void BM_ImportBreakpointMapRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSmallImports = 10;
+    const std::string small = ShuffledBreakpointJson(5000);
+    const std::string large = ShuffledBreakpointJson(50000);
+    const BarJson defaultJson = DefaultJson();
+    std::chrono::duration<double> smallTime{};
+    std::chrono::duration<double> largeTime{};
+    for (auto _ : state) {
+        const auto largeStart = Clock::now();
+        Import(large, defaultJson);
+        largeTime += Clock::now() - largeStart;
+        Import(small, defaultJson);
+        const auto smallStart = Clock::now();
+        for (int i = 0; i < kSmallImports; ++i)
+            Import(small, defaultJson);
+        smallTime += (Clock::now() - smallStart) / kSmallImports;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_5000"] = smallTime.count() * 1000 / iterations;
+    state.counters["ms_50000"] = largeTime.count() * 1000 / iterations;
+    state.counters["ratio"] = largeTime / smallTime;
 }
 
 // Loading a bar file whose breakpoint map holds its keys in descending
@@ -154,6 +198,7 @@ BENCHMARK(BM_ImportBreakpointMap)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_ImportBreakpointMapRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadReversedBreakpointMap)
     ->Arg(5000)
     ->Arg(50000)

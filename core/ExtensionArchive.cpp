@@ -86,8 +86,11 @@ struct Loader {
         std::vector<CMapStringToString::Entry> entries;
         entries.reserve(ar.RoomToReserve(count, kMinBreakpointEntryBytes));
         const auto setAll = [&map, &entries] {
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            // Keys already in order, as every store writes them, need no sort:
+            // checking takes one pass, where the merge sort takes several.
+            const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+            if (!std::is_sorted(entries.begin(), entries.end(), byKey))
+                std::stable_sort(entries.begin(), entries.end(), byKey);
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 if (i + 1 < entries.size() && entries[i + 1].first == entries[i].first)
                     continue;

@@ -8,17 +8,115 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 // ---- text to JSON ----
 
+// The members of one object while the text is read, with the means to find a
+// repeated key: a scan of the few members most objects have, and past that a
+// table of the keys' hashes and places that is open-addressed, so that a
+// member costs no allocation of its own. The members' keys are not const
+// here, so that growing the vector moves them; the object's own vector of
+// const keys would copy every member, value and all, each time it grew.
+class OpenObject {
+public:
+    using Members = std::vector<std::pair<std::string, BarJson>>;
+
+    explicit OpenObject(BarJson& object) : m_object(&object) {}
+    // Moved as the stack of open objects grows: the members keep their block,
+    // which the builder's pointers into them rely on. Never copied.
+    OpenObject(OpenObject&&) noexcept = default;
+    OpenObject& operator=(OpenObject&&) noexcept = default;
+    OpenObject(const OpenObject&) = delete;
+    OpenObject& operator=(const OpenObject&) = delete;
+    ~OpenObject() = default;
+    BarJson& Object() const { return *m_object; }
+
+    // The value of the member `key`, a new null one at the end if the object
+    // has no such member yet; valid until the next call.
+    BarJson& Member(std::string&& key) {
+        if (m_slots.empty()) {
+            for (auto& [name, value] : m_members) {
+                if (name == key)
+                    return value;
+            }
+            m_members.emplace_back(std::move(key), nullptr);
+            if (m_members.size() > kScanned)
+                Rehash(kFirstSlots);
+            return m_members.back().second;
+        }
+        const std::uint32_t hash = Hash(key);
+        Slot* slot = Probe(hash);
+        for (; slot->place != 0; slot = Next(slot)) {
+            auto& [name, value] = m_members[slot->place - 1];
+            if (slot->hash == hash && name == key)
+                return value;
+        }
+        if (m_members.size() == kMaxMembers)
+            throw BarJsonError("an object of more members than a text can give a bar");
+        m_members.emplace_back(std::move(key), nullptr);
+        *slot = {hash, static_cast<std::uint32_t>(m_members.size())};
+        if (2 * m_members.size() > m_slots.size())
+            Rehash(2 * m_slots.size());
+        return m_members.back().second;
+    }
+
+    // Moves the members into the object, in their order, with room for all;
+    // the index goes first, so that it and both vectors are never held at once.
+    void Close() {
+        m_slots = {};
+        BarJson::object_t& members = m_object->get_ref<BarJson::object_t&>();
+        members.reserve(m_members.size());
+        for (auto& [name, value] : m_members)
+            members.emplace_back(std::move(name), std::move(value));
+        m_members = {};
+    }
+
+private:
+    // Eight bytes, so that the index of a large object stays small: part of
+    // the key's hash, which spares comparing the keys of most slots passed.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0; // the member's place plus one, 0 for a free slot
+    };
+    static constexpr std::size_t kScanned = 8;
+    static constexpr std::size_t kFirstSlots = 32;
+    static constexpr std::size_t kMaxMembers = UINT32_MAX - 1;
+
+    static std::uint32_t Hash(std::string_view key) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+    }
+    Slot* Probe(std::uint32_t hash) { return &m_slots[hash & (m_slots.size() - 1)]; }
+    Slot* Next(Slot* slot) {
+        return ++slot == m_slots.data() + m_slots.size() ? m_slots.data() : slot;
+    }
+    void Rehash(std::size_t slots) {
+        m_slots.assign(slots, Slot{});
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            const std::uint32_t hash = Hash(m_members[i].first);
+            Slot* slot = Probe(hash);
+            while (slot->place != 0)
+                slot = Next(slot);
+            *slot = {hash, static_cast<std::uint32_t>(i + 1)};
+        }
+    }
+
+    BarJson* m_object;
+    Members m_members;
+    std::vector<Slot> m_slots; // a power of two of them, at most half taken
+};
+
 // Builds the value of a JSON text as nlohmann's own parser does, but finds a
-// repeated key of an object through a hash index of that object's keys
-// instead of comparing it with every member before it, which made an object
-// of thousands of members (a large breakpoint map) take seconds.
+// repeated key of an object through an index of that object's keys instead
+// of comparing it with every member before it, which made an object of
+// thousands of members (a large breakpoint map) take seconds.
 // The library's null value, which m_root starts as, allocates nothing, so the
 // constructor cannot throw.
 // NOLINTNEXTLINE(bugprone-exception-escape)
@@ -42,22 +140,19 @@ public:
     bool string(string_t& value) override { return Add(std::move(TrueValue(value))); }
     bool binary(binary_t& value) override { return Add(BarJson::binary(std::move(value))); }
     bool start_object(std::size_t /*elements*/) override {
-        m_open.push_back(&Place(BarJson::object()));
-        m_keys.emplace_back();
+        BarJson& object = Place(BarJson::object());
+        m_open.push_back(&object);
+        m_objects.emplace_back(object);
         return true;
     }
     bool key(string_t& text) override {
-        const string_t& key = TrueValue(text);
-        BarJson::object_t& members = m_open.back()->get_ref<BarJson::object_t&>();
-        const auto [found, added] = m_keys.back().try_emplace(key, members.size());
-        if (added)
-            members.emplace_back(key, nullptr); // the vector's own: no search
-        m_member = &(members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
+        m_member = &m_objects.back().Member(std::move(TrueValue(text)));
         return true;
     }
     bool end_object() override {
+        m_objects.back().Close();
+        m_objects.pop_back();
         m_open.pop_back();
-        m_keys.pop_back();
         return true;
     }
     bool start_array(std::size_t /*elements*/) override {
@@ -92,7 +187,9 @@ private:
     // Puts a value where the text has it: the whole text, the next element of
     // the innermost open array, or the member whose key came last. Containers
     // stay where they are while they are open, as nothing is added to the
-    // container around them until they close.
+    // container around them until they close: an open object's members are
+    // held by its OpenObject until then, whose vector keeps its block when
+    // m_objects grows.
     BarJson& Place(BarJson value) {
         if (m_open.empty()) {
             m_root = std::move(value);
@@ -108,8 +205,8 @@ private:
     }
 
     BarJson m_root;
-    std::vector<BarJson*> m_open;                                     // innermost last
-    std::vector<std::unordered_map<std::string, std::size_t>> m_keys; // per open object
+    std::vector<BarJson*> m_open;      // innermost last
+    std::vector<OpenObject> m_objects; // the open objects, innermost last
     BarJson* m_member = nullptr;
     const std::unordered_map<std::size_t, std::string>& m_trueValues;
     std::size_t m_strings = 0; // read so far
@@ -239,30 +336,65 @@ void WriteNodes(CArchive& ar, const BarJson& nodes, const std::string& path, int
         WriteNode(ar, nodes[i], path + "[" + std::to_string(i) + "]", depth);
 }
 
+// The first eight units of a key, packed so that comparing the numbers
+// compares the units: the order of two keys whose packed units differ, and
+// otherwise a tie that the keys themselves settle (keys longer than that, or
+// that differ only in zero units at the end).
+struct PackedUnits {
+    std::uint64_t first = 0;  // units 0-3, the first in the high bits
+    std::uint64_t second = 0; // units 4-7
+    explicit PackedUnits(std::u16string_view key) {
+        for (std::size_t unit = 0; unit < 8 && unit < key.size(); ++unit)
+            (unit < 4 ? first : second) |= std::uint64_t{key[unit]} << (16 * (3 - unit % 4));
+    }
+};
+
 // The entries are written in the order of their keys, as the bar stores its
 // map: the module then fills the map in key order, which takes linear time
 // however many breakpoints there are.
 void WriteMap(CArchive& ar, const BarJson& map, const std::string& path) {
     if (!map.is_object())
         Refuse(path, "expected an object of strings");
+    // Each entry takes its key and value from the JSON in one pass in the
+    // order of the text, which reads the members one after the other, and the
+    // entries are sorted and written with everything they need in them:
+    // reading the members in key order would visit them all over memory, for
+    // tens of thousands of members a cache miss each that cost more than the
+    // sort. Most comparisons are of the packed units alone.
     struct Entry {
+        PackedUnits units;
         CString key;
-        const std::string* name;
-        const BarJson* value;
+        CString value;
     };
     std::vector<Entry> entries;
     entries.reserve(map.size());
-    for (const auto& [key, value] : map.items())
-        entries.push_back({FromWtf8(key), &key, &value});
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    ar.WriteCount(static_cast<std::uint32_t>(entries.size()));
-    for (const Entry& entry : entries) {
-        ar << entry.key;
-        std::string where = path;
-        where.append("[\"").append(*entry.name).append("\"]");
-        WriteString(ar, *entry.value, where);
+    const std::pair<const std::string, BarJson>* refused = nullptr; // the first in key order
+    CString refusedKey;
+    for (const auto& member : map.get_ref<const BarJson::object_t&>()) {
+        CString key = FromWtf8(member.first);
+        if (!member.second.is_string()) {
+            if (!refused || key < refusedKey) {
+                refused = &member;
+                refusedKey = key;
+            }
+            continue;
+        }
+        const PackedUnits units(key.view());
+        entries.push_back(
+            {units, std::move(key), FromWtf8(member.second.get_ref<const std::string&>())});
     }
+    if (refused)
+        Refuse(path + "[\"" + refused->first + "\"]", "expected a string");
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.units.first != b.units.first)
+            return a.units.first < b.units.first;
+        if (a.units.second != b.units.second)
+            return a.units.second < b.units.second;
+        return a.key < b.key;
+    });
+    ar.WriteCount(static_cast<std::uint32_t>(entries.size()));
+    for (const Entry& entry : entries)
+        ar << entry.key << entry.value;
 }
 } // namespace
 

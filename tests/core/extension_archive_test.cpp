@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,6 +244,46 @@ TEST(ExtensionArchive, OfAKeyStoredTwiceTheLaterValueWinsWhateverTheOrder) {
     expected.SetAt(u"480", u"10");
     expected.SetAt(u"768", u"16");
     EXPECT_EQ(bar.m_mapBreakpointData, expected);
+}
+
+// Stored keys in order, as every store writes them, and out of order, as only
+// a damaged or hostile file has them, with repeats among them: the map holds
+// the same in each case, a repeated key with its later value.
+TEST(ExtensionArchive, TheMapIsTheSameWhateverOrderTheStoredKeysComeIn) {
+    using Stored = std::vector<std::pair<const char16_t*, const char16_t*>>;
+    const struct {
+        const char* order;
+        Stored entries;
+    } cases[] = {
+        {"in order", {{u"1024", u"16"}, {u"480", u"10"}, {u"768", u"14"}}},
+        {"in order with a repeat",
+         {{u"1024", u"16"}, {u"480", u"9"}, {u"480", u"10"}, {u"768", u"14"}}},
+        {"repeated last", {{u"1024", u"16"}, {u"480", u"10"}, {u"768", u"12"}, {u"768", u"14"}}},
+        {"descending", {{u"768", u"14"}, {u"480", u"10"}, {u"1024", u"16"}}},
+        {"mixed with repeats",
+         {{u"768", u"1"},
+          {u"1024", u"16"},
+          {u"768", u"14"},
+          {u"480", u"10"},
+          {u"1024", u"2"},
+          {u"1024", u"16"}}},
+    };
+    CMapStringToString expected;
+    expected.SetAt(u"-1", u"8");
+    expected.SetAt(u"1024", u"16");
+    expected.SetAt(u"480", u"10");
+    expected.SetAt(u"768", u"14");
+    for (const auto& c : cases) {
+        Form f;
+        Bytes bytes = DefaultForm(101, false);
+        f.Count(static_cast<std::uint32_t>(c.entries.size()));
+        for (const auto& [key, value] : c.entries)
+            f.Str(key).Str(value);
+        bytes.insert(bytes.end(), f.bytes.begin(), f.bytes.end());
+        CCorvidaExtension bar;
+        Load(bar, bytes);
+        EXPECT_EQ(bar.m_mapBreakpointData, expected) << c.order;
+    }
 }
 
 TEST(ExtensionArchive, ALongTextUsesTheThreeByteLength) {

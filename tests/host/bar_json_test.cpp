@@ -5,9 +5,14 @@
 #include "module/CorvidaExtension.h"
 #include "platform/base/CArchive.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,132 @@ TEST(BarJsonToBytes, WritesTheBreakpointMapInKeyOrderWithEachValueUnderItsKey) {
         R"({"m_mapBreakpointData": {"768": "14", "1024": "16", "480": "12", "": "9"}})";
     const BarJson bar = BarBytesToJson(BarJsonToBytes(ParseBarJson(Bytes(text)), defaults));
     EXPECT_EQ(bar["m_mapBreakpointData"].dump(), R"({"":"9","1024":"16","480":"12","768":"14"})");
+}
+
+BarJson DefaultBarJson() {
+    CCorvidaExtension fresh;
+    CArchive stored;
+    fresh.Serialize(stored);
+    return BarBytesToJson(stored.GetStoredBytes());
+}
+
+using Utf8Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The map's entries as the bytes hold them, in their stored order.
+Utf8Entries StoredMap(const std::vector<std::uint8_t>& bytes) {
+    const BarJson bar = BarBytesToJson(bytes);
+    Utf8Entries entries;
+    for (const auto& [key, value] : bar.at("m_mapBreakpointData").items())
+        entries.emplace_back(key, value.get<std::string>());
+    return entries;
+}
+
+// The bytes must list the keys in the order of their units, each with its own
+// value, however the keys compare in their first units: the same start for
+// more than eight units, units of the upper half (above 0x7FFF), keys that
+// end in zero units, long values that live outside the string.
+TEST(BarJsonToBytes, WritesAnyKeysInTheOrderOfTheirUnits) {
+    const std::vector<std::u16string> keys = {
+        u"",
+        u"-1",
+        u"768",
+        u"1024",
+        u"breakpoint-1",
+        u"breakpoint-10",
+        u"breakpoint-2",
+        u"breakpoi",
+        u"breakpoin",
+        std::u16string(u"a"),
+        std::u16string(u"a\0", 2),
+        std::u16string(u"a\0\0", 3),
+        std::u16string(u"a\0b", 3),
+        std::u16string(u"abcdefg\0", 8),
+        std::u16string(u"abcdefg\0\0", 9),
+        u"\x7FFF",
+        u"\x8000",
+        u"\xFFFF",
+        u"\xE000x",
+        u"\xD83D\xDE00",
+        u"\x00E9t\x00E9",
+        std::u16string(90, u'e') + u"a",
+        std::u16string(91, u'e'),
+    };
+    const BarJson defaults = DefaultBarJson();
+    for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+        std::vector<std::u16string> shuffled = keys;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(seed));
+        BarJson json = BarJson::object();
+        json["m_mapBreakpointData"] = BarJson::object();
+        std::map<CString, CString> model;
+        for (std::size_t i = 0; i < shuffled.size(); ++i) {
+            const CString key(shuffled[i]);
+            const CString value = FromUtf8("value " + std::to_string(i) + " of the key ") + key;
+            json["m_mapBreakpointData"][ToUtf8(key.view())] = ToUtf8(value.view());
+            model[key] = value;
+        }
+        ASSERT_EQ(json["m_mapBreakpointData"].size(), keys.size()) << "the keys are distinct";
+        Utf8Entries expected;
+        for (const auto& [key, value] : model) // in the order of the keys' units
+            expected.emplace_back(ToUtf8(key.view()), ToUtf8(value.view()));
+        EXPECT_EQ(StoredMap(BarJsonToBytes(json, defaults)), expected) << "seed " << seed;
+    }
+}
+
+// A value that is no string is refused by its key; of several, the one whose
+// key comes first in the map's order, whatever their order in the text.
+TEST(BarJsonToBytes, RefusesTheFirstValueInKeyOrderThatIsNoString) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {R"({"m_mapBreakpointData": {"768": "14", "480": 12}})",
+         R"(m_mapBreakpointData["480"]: expected a string)"},
+        {R"({"m_mapBreakpointData": {"768": 14, "480": "12", "1024": null, "": "9"}})",
+         R"(m_mapBreakpointData["1024"]: expected a string)"},
+        {R"({"m_mapBreakpointData": {"b": [], "a": {}, "c": 1}})",
+         R"(m_mapBreakpointData["a"]: expected a string)"},
+    };
+    const BarJson defaults = DefaultBarJson();
+    for (const auto& c : cases) {
+        try {
+            BarJsonToBytes(ParseBarJson(Bytes(c.text)), defaults);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const BarJsonError& error) {
+            EXPECT_EQ(std::string(error.what()), c.error) << c.text;
+        }
+    }
+}
+
+// Objects of more members than the reader compares one by one, with keys
+// repeated early and late, the first repeat just past those members, and
+// large objects within large objects and arrays: the reader must still give
+// the library's values, each repeated key in its first place with its last
+// value.
+TEST(ParseBarJson, GivesTheLibrarysValuesForObjectsOfManyMembers) {
+    const auto object = [](int members, int repeatEvery, const std::string& inner) {
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            const int key = repeatEvery > 0 && i % repeatEvery == repeatEvery - 1 ? i / 3 : i;
+            text += (i ? ", \"k" : "\"k") + std::to_string(key) + "\": ";
+            text += i == members / 2 && !inner.empty() ? inner : std::to_string(i);
+        }
+        return text + "}";
+    };
+    const std::string texts[] = {
+        object(9, 0, ""),
+        R"({"k0": 0, "k1": 1, "k2": 2, "k3": 3, "k4": 4, "k5": 5, "k6": 6, "k7": 7, "k8": 8, )"
+        R"("k0": "again", "k9": 9, "k8": [8]})",
+        object(40, 7, ""),
+        object(1000, 5, ""),
+        object(1000, 0, object(300, 4, object(20, 3, ""))),
+        "[" + object(100, 9, "") + ", " + object(100, 0, "") + ", [" + object(50, 2, "") + "]]",
+    };
+    for (const std::string& text : texts) {
+        const BarJson expected = BarJson::parse(text);
+        const BarJson parsed = ParseBarJson(Bytes(text));
+        EXPECT_EQ(parsed, expected) << text.substr(0, 80);
+        EXPECT_EQ(parsed.dump(), expected.dump()) << text.substr(0, 80);
+    }
 }
 
 } // namespace
