@@ -5,6 +5,8 @@
 #include "editor/SiteSearch.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -58,11 +60,11 @@ void CMenuItemLinkModel::Open() {
 
     // The target list shows the stored target's entry; the target itself stays as stored.
     if (m_strTarget.IsEmpty() || m_strTarget.CompareNoCase(u"_self") == 0)
-        m_nTargetKind = 0;
+        SetTarget(TargetKind::SameWindow);
     else if (m_strTarget.CompareNoCase(u"_blank") == 0)
-        m_nTargetKind = 1;
+        SetTarget(TargetKind::NewWindow);
     else
-        m_nTargetKind = 2;
+        SetTarget(TargetKind::OtherWindowOrFrame);
 
     RecogniseLink();
     // An item without a link opens ready for choosing a page.
@@ -161,13 +163,13 @@ void CMenuItemLinkModel::ChangeKind(int kind) {
     case LinkKind::Email:
         m_strURL = u"mailto:";
         m_strTarget.Empty();
-        m_nTargetKind = 0;
+        SetTarget(TargetKind::SameWindow);
         m_focus = LinkFocus::UrlField;
         break;
     case LinkKind::File:
         m_strURL = u"file://";
         m_strTarget.Empty();
-        m_nTargetKind = 0;
+        SetTarget(TargetKind::SameWindow);
         m_focus = LinkFocus::FileField;
         break;
     case LinkKind::SpecialPage:
@@ -210,9 +212,13 @@ void CMenuItemLinkModel::ShowKind(LinkKind kind) {
 }
 
 void CMenuItemLinkModel::ChangeTarget(int index) {
-    if (index < 0 || index > 2)
+    if (index < 0 || index > static_cast<int>(TargetKind::OtherWindowOrFrame))
         return;
+    // The target each entry stores, in list order; the last leaves the value
+    // box empty for the user to name the window or frame.
     static constexpr const char16_t* kStored[] = {u"_self", u"_blank", u""};
+    static_assert(std::size(kStored) ==
+                  static_cast<std::size_t>(TargetKind::OtherWindowOrFrame) + 1);
     m_nTargetKind = index;
     m_strTarget = kStored[index];
     UpdateValueBox();

@@ -19,6 +19,10 @@ class CSiteTree;
 // holds their texts.
 enum class LinkKind : int { WebAddress = 0, Page = 1, Email = 2, File = 3, SpecialPage = 4 };
 
+// The entries of the target list, in list order; the dialog's template holds
+// their texts. Only the last lets the user name the window or frame.
+enum class TargetKind : int { SameWindow = 0, NewWindow = 1, OtherWindowOrFrame = 2 };
+
 // The stored link of each special page, in the order of the special-page
 // list, whose texts the dialog's template holds; the list's index is
 // m_nSpecialPage.
@@ -80,6 +84,7 @@ public:
     void Commit();
 
     LinkKind Kind() const { return static_cast<LinkKind>(m_nLinkKind); }
+    TargetKind Target() const { return static_cast<TargetKind>(m_nTargetKind); }
     const CLinkControlState& Controls() const { return m_controls; }
     LinkFocus Focus() const { return m_focus; }
 
@@ -108,7 +113,10 @@ private:
     bool RecognisePageLink();
     void ShowKind(LinkKind kind);
     void SelectEmptyBookmark();
-    void UpdateValueBox() { m_controls.m_bValueEnabled = m_nTargetKind == 2; }
+    void UpdateValueBox() {
+        m_controls.m_bValueEnabled = Target() == TargetKind::OtherWindowOrFrame;
+    }
+    void SetTarget(TargetKind kind) { m_nTargetKind = static_cast<int>(kind); }
     int FindBookmark(const CString& name) const;
 
     CLinkControlState m_controls;

@@ -184,4 +184,17 @@ TEST(ControlIds, TheLinkKindsAreTheEntriesOfTheLinkToList) {
     EXPECT_EQ(CString(kinds->entries[static_cast<int>(LinkKind::SpecialPage)]), u"Special page");
 }
 
+TEST(ControlIds, TheTargetKindsAreTheEntriesOfTheTargetList) {
+    const DialogControl* kinds =
+        ModuleDialogTemplate(kMenuItemDialogTemplateId).Find(Link::kTarget);
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->entries.size(), static_cast<std::size_t>(TargetKind::OtherWindowOrFrame) + 1);
+    EXPECT_EQ(CString(kinds->entries[static_cast<int>(TargetKind::SameWindow)]),
+              u"Open in the same browser window");
+    EXPECT_EQ(CString(kinds->entries[static_cast<int>(TargetKind::NewWindow)]),
+              u"Open in a new browser window");
+    EXPECT_EQ(CString(kinds->entries[static_cast<int>(TargetKind::OtherWindowOrFrame)]),
+              u"Open in another window or frame");
+}
+
 } // namespace
