@@ -135,14 +135,14 @@ CArchive& CArchive::LoadString(CString& value) {
     }
     const std::size_t bytes = std::size_t(length) * (wide ? 2 : 1);
     const std::uint8_t* p = Take(bytes, "a string");
-    if (length > static_cast<std::uint32_t>(INT32_MAX)) {
+    if (length > static_cast<std::uint32_t>(CString::kMaxLength)) {
         throw CArchiveException(CArchiveException::badData, start,
                                 "holds a string longer than any text at byte " +
                                     std::to_string(start));
     }
     // Straight into the string's own room, which a string being read again
     // already has.
-    char16_t* units = value.GetBufferSetLength(static_cast<int>(length));
+    char16_t* units = value.GetBufferToFill(length, m_texts);
     if (wide) {
         LoadUnits(p, units, length);
     } else {

@@ -99,13 +99,16 @@ public:
         // one-byte length, read inline; every other form, and a text the
         // bytes left cannot hold, the long way.
         const std::size_t remaining = m_in.size() - m_pos;
-        const std::uint8_t* in = m_in.data() + m_pos;
-        if (remaining >= 4 && in[0] == 0xFF && in[1] == 0xFE && in[2] == 0xFF && in[3] < 0xFF &&
-            2 * std::size_t{in[3]} <= remaining - 4) {
-            const std::size_t length = in[3];
-            m_pos += 4 + 2 * length;
-            LoadUnits(in + 4, value.GetBufferSetLength(static_cast<int>(length)), length);
-            return *this;
+        if (remaining >= 4) {
+            // The mark and the length in one word: one comparison for the mark.
+            const std::uint8_t* in = m_in.data() + m_pos;
+            const auto head = LoadLE<std::uint32_t>(in);
+            const std::size_t length = head >> 24;
+            if ((head & 0xFFFFFFu) == 0xFFFEFFu && length < 0xFF && 2 * length <= remaining - 4) {
+                m_pos += 4 + 2 * length;
+                LoadUnits(in + 4, value.GetBufferToFill(length, m_texts), length);
+                return *this;
+            }
         }
         return LoadString(value);
     }
@@ -188,6 +191,11 @@ private:
     [[noreturn]] void RefuseCount(std::uint32_t count) const;
     template <class T> static T LoadLE(const std::uint8_t* p) {
         T value = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // One load: the compiler leaves the loop below a byte at a time.
+            std::memcpy(&value, p, sizeof value);
+            return value;
+        }
         for (std::size_t i = 0; i < sizeof(T); ++i)
             value = static_cast<T>(value | (static_cast<T>(p[i]) << (8 * i)));
         return value;
@@ -277,4 +285,8 @@ private:
     std::size_t m_outSize = 0;
     std::size_t m_outCapacity = 0;
     std::filesystem::path m_storeFile;
+    // Where the loaded texts too long for a string's inline room get their
+    // blocks. The blocks it hands out stay with their strings after the
+    // archive has gone.
+    CStringArena m_texts;
 };

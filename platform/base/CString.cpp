@@ -43,10 +43,28 @@ char16_t* CString::Reserve(std::size_t capacity) {
     return block;
 }
 
-void CString::HoldBlock(char16_t* block, std::size_t capacity) noexcept {
+void CString::HoldBlock(char16_t* block, std::size_t capacity, BlockSource source) noexcept {
     std::memcpy(m_units, &block, sizeof block);
     m_units[6] = static_cast<char16_t>(capacity & 0xFFFF);
-    m_units[7] = static_cast<char16_t>(kHeapMark | (capacity >> 16));
+    m_units[7] = static_cast<char16_t>(kHeapMark | (capacity >> 16) |
+                                       (source == BlockSource::arena ? kArenaMark : 0));
+}
+
+char16_t* CString::GetBlockToFill(std::size_t length, CStringArena& arena) {
+    if (length <= Capacity()) {
+        SetSize(length);
+        return Data();
+    }
+    if (length > kMaxCapacity)
+        throw std::length_error("CString: text too long");
+    // A string too short for the text read into it gets a new block: what
+    // the old one held is overwritten anyway.
+    const bool fromArena = length <= CStringArena::kMaxUnits;
+    char16_t* block = fromArena ? arena.Allocate(length) : new char16_t[length + 1];
+    FreeRoom();
+    HoldBlock(block, length, fromArena ? BlockSource::arena : BlockSource::own);
+    SetSize(length);
+    return block;
 }
 
 char16_t* CString::Extend(std::size_t length) {

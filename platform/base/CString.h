@@ -4,6 +4,8 @@
 // Basic Multilingual Plane occupies two of them, exactly as on Windows.
 #pragma once
 
+#include "platform/base/CStringArena.h"
+
 #include <cassert>
 #include <compare>
 #include <cstddef>
@@ -14,6 +16,9 @@
 
 class CString {
 public:
+    // The longest text a string holds; a longer one raises std::length_error.
+    static constexpr int kMaxLength = 0x3FFFFFFF;
+
     CString() noexcept = default;
     CString(const char16_t* text) {
         Assign(text ? std::u16string_view(text) : std::u16string_view());
@@ -78,6 +83,17 @@ public:
         }
         return GetBlockSetLength(length);
     }
+    // Makes the text `length` units long for the caller to write every one of
+    // them (their values until then are unspecified), in the room the string
+    // has or else in a block from `arena`: a loading archive fills its texts
+    // this way. Returns the units, valid until the string next changes.
+    char16_t* GetBufferToFill(std::size_t length, CStringArena& arena) {
+        if (IsInline() && length <= kInlineRoom) {
+            SetSize(length);
+            return m_units;
+        }
+        return GetBlockToFill(length, arena);
+    }
 
     CString& operator+=(const CString& other) { return *this += other.view(); }
     CString& operator+=(const char16_t* text);
@@ -123,16 +139,23 @@ private:
     // A text of up to kInlineRoom units is kept in m_units itself, followed
     // by its terminating zero; the last unit then holds the room left
     // (kInlineRoom - length), which is the terminator when the room is full.
-    // A longer text lives in a block of its own (capacity + 1 units), and
-    // m_units holds the block's address (units 0-3), the length (units 4-5)
-    // and the capacity, its low half in unit 6 and its high half in unit 7
-    // with kHeapMark set, so that unit 7 tells the two forms apart.
+    // A longer text lives in a block (capacity + 1 units) that is the
+    // string's alone, and m_units holds the block's address (units 0-3), the
+    // length (units 4-5) and the capacity, its low half in unit 6 and its high
+    // half in unit 7 with kHeapMark set, so that unit 7 tells the two forms
+    // apart. kArenaMark, also in unit 7, says that the block came from a
+    // CStringArena and goes back to it, rather than being freed; in every
+    // other way the two kinds of block are alike.
     static constexpr std::size_t kInlineRoom = 7;
     static constexpr char16_t kHeapMark = 0x8000;
-    static constexpr std::size_t kMaxCapacity =
-        0x7FFFFFFF; // what the mark leaves for the high half
+    static constexpr char16_t kArenaMark = 0x4000;
+    static constexpr std::size_t kMaxCapacity = kMaxLength; // what the marks leave
+    static_assert((kMaxCapacity >> 16) < kArenaMark);
+    static_assert(CStringArena::kMaxUnits <= 0xFFFF, "an arena block's capacity fits in unit 6");
+    enum class BlockSource { own, arena };
 
     bool IsInline() const { return m_units[7] < kHeapMark; }
+    bool IsArenaBlock() const { return (m_units[7] & kArenaMark) != 0 && !IsInline(); }
     char16_t* HeapData() const {
         char16_t* data = nullptr;
         std::memcpy(&data, m_units, sizeof data);
@@ -148,7 +171,7 @@ private:
         return length;
     }
     std::size_t Capacity() const {
-        return IsInline() ? kInlineRoom : m_units[6] | (std::size_t{m_units[7] & 0x7FFFu} << 16);
+        return IsInline() ? kInlineRoom : m_units[6] | (std::size_t{m_units[7] & 0x3FFFu} << 16);
     }
     // Sets the length within the room there is, and writes the terminator.
     void SetSize(std::size_t length) {
@@ -163,6 +186,8 @@ private:
     }
     // GetBufferSetLength for a text that is or will be in a block.
     char16_t* GetBlockSetLength(int length);
+    // GetBufferToFill for a text that is or will be in a block.
+    char16_t* GetBlockToFill(std::size_t length, CStringArena& arena);
     // Makes room for `capacity` units, keeping the text; returns the text's units.
     char16_t* Reserve(std::size_t capacity);
     // Room for `length` units at the end of the text: the length grows by
@@ -170,7 +195,8 @@ private:
     char16_t* Extend(std::size_t length);
     // Makes the string the holder of `block`, of `capacity` units plus the
     // terminator's; its length is for the caller to set.
-    void HoldBlock(char16_t* block, std::size_t capacity) noexcept;
+    void HoldBlock(char16_t* block, std::size_t capacity,
+                   BlockSource source = BlockSource::own) noexcept;
     // The first text of a string that has none and no room of its own yet.
     void Assign(std::u16string_view text);
     void TakeFrom(CString& other) noexcept {
@@ -182,7 +208,11 @@ private:
         m_units[7] = kInlineRoom;
     }
     void FreeRoom() noexcept {
-        if (!IsInline())
+        if (IsInline())
+            return;
+        if (IsArenaBlock())
+            CStringArena::Release(HeapData(), Capacity());
+        else
             delete[] HeapData();
     }
 

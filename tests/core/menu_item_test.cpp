@@ -4,6 +4,7 @@
 #include "platform/base/CArchive.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -111,6 +112,49 @@ TEST(MenuItemArchive, LoadingResizesInPlaceAndRoundTrips) {
     target.Serialize(in);
     EXPECT_EQ(target, source);
     EXPECT_EQ(in.GetRemaining(), 0u);
+}
+
+// A load gives the long texts blocks cut from the archive's arena. They
+// must stay right in a menu edited after the load, in texts taken out of it,
+// and in menus copied from it, after the archive and the loaded menu are gone.
+TEST(MenuItemArchive, LoadedTextsOutliveTheArchiveAndTheMenuAndTakeEdits) {
+    CMenuItem source = Item(u"a button of the loaded bar",
+                            {Item(u"first item of the menu", {Item(u"a nested item")}),
+                             Item(u"second item of the menu")});
+    const auto bytes = Store(source);
+
+    auto loaded = std::make_unique<CMenuItem>();
+    auto archive = std::make_unique<CArchive>(bytes);
+    loaded->Serialize(*archive);
+    archive.reset();
+    ASSERT_EQ(*loaded, source);
+
+    CMenuItem copiedMenu = *loaded;
+    CString taken = std::move(loaded->m_aItems[1].m_strURL);
+    const CString copied = loaded->m_aItems[1].m_strText;
+    CMenuItem movedMenu = std::move(loaded->m_aItems[0]);
+    loaded->m_aItems.RemoveAt(0);
+    loaded->m_strText += u" (renamed)";       // grows past its block
+    loaded->m_strURL.SetAt(0, u'#');          // edits in place
+    loaded->m_aItems[0].m_strText = u"short"; // shrinks within its block
+    const CMenuItem edited = *loaded;
+    loaded.reset();
+
+    EXPECT_EQ(copiedMenu, source);
+    EXPECT_EQ(taken, u"./second item of the menu.html");
+    EXPECT_EQ(copied, u"second item of the menu");
+    EXPECT_EQ(movedMenu, source.m_aItems[0]);
+
+    // The edited menu holds, and stores, exactly its edits.
+    CMenuItem expected = source;
+    expected.m_aItems.RemoveAt(0);
+    expected.m_strText = u"a button of the loaded bar (renamed)";
+    expected.m_strURL = u"#/a button of the loaded bar.html";
+    expected.m_aItems[0].m_strText = u"short";
+    expected.m_aItems[0].m_strURL = u"";
+    EXPECT_EQ(edited, expected);
+    CMenuItem editedCopy = edited;
+    EXPECT_EQ(Store(editedCopy), Store(expected));
 }
 
 TEST(MenuBarItemArchive, WritesFiveStringsThenTheChildren) {
