@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     std::string config = (std::filesystem::temp_directory_path() / "lumivex-bench-XXXXXX").string();
     if (::mkdtemp(config.data()))
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const GuiApplicationScope application;
     EnsureGuiApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

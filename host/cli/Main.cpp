@@ -1,6 +1,7 @@
 // lumivex: the stand-in host's command line.
 #include "host/BarFile.h"
 #include "host/cli/Verbs.h"
+#include "platform/gui/GuiApplication.h"
 
 #include <iostream>
 #include <optional>
@@ -123,6 +124,9 @@ std::string OneLine(std::string_view message) {
 // Setting up the verbs throws only on a fault of the program itself (an option
 // added twice); it is reported like any other failure, not left to terminate.
 int main(int argc, char** argv) try {
+    // A verb that draws or opens the design window makes the application;
+    // it ends here, after the verb, whichever way main returns.
+    const GuiApplicationScope application;
     CLI::App app{"lumivex: make, inspect, publish and preview Lumivex navigation bars."};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every verb");

@@ -47,9 +47,10 @@ void EnsureGuiApplication() {
     if (!std::getenv("QT_QPA_PLATFORM") && !hasDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();
-    // The application keeps references to its arguments for its whole life and
-    // lives until the process ends, so neither is freed. Both are on the heap,
-    // not in this library's data, which a host may unload earlier.
+    // The application keeps references to its arguments for its whole life,
+    // and a host's process may have no end of main for it, so the arguments
+    // are never freed. They are on the heap, not in this library's data,
+    // which a host may unload earlier.
     struct Arguments {
         int argc = 1;
         char name[8] = "lumivex";
@@ -57,8 +58,16 @@ void EnsureGuiApplication() {
     };
     static Arguments* const arguments = new Arguments;
     // A widget application, so that the same process can also open dialogs.
-    static QApplication* const application = new QApplication(arguments->argc, arguments->argv);
-    (void)application;
+    // It is deleted by EndGuiApplication, or lives as long as the process.
+    new QApplication(arguments->argc, arguments->argv);
+}
+
+void EndGuiApplication() {
+    // The application may have been made by the module's copy of this
+    // library; it is the same one object in the process either way.
+    // Deleting it runs Qt's shutdown, the page engine's included, while
+    // everything else of the process is still there.
+    delete QCoreApplication::instance();
 }
 
 bool RegisterFontFile(const std::string& path) {

@@ -8,6 +8,23 @@
 // Without a display it uses the off-screen platform.
 void EnsureGuiApplication();
 
+// Ends the process's application, if it has one, with every window still
+// open. Only a program that owns its process calls it, last thing before main
+// returns (GuiApplicationScope does): the application's end is when Qt shuts
+// down what runs beside it, the page engine's browser threads among them,
+// which left to the process's exit would run on while the exit frees the
+// memory they use.
+void EndGuiApplication();
+
+// Ends the application when main's scope ends, whichever way main leaves.
+class GuiApplicationScope {
+public:
+    GuiApplicationScope() = default;
+    ~GuiApplicationScope() { EndGuiApplication(); }
+    GuiApplicationScope(const GuiApplicationScope&) = delete;
+    GuiApplicationScope& operator=(const GuiApplicationScope&) = delete;
+};
+
 // Why a window the user is to work in cannot be shown now, or "" when it can:
 // a platform chosen with QT_QPA_PLATFORM (off-screen included) is taken as
 // given, a Wayland display too, and an X display on this machine (":N") must
