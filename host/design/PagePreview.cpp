@@ -125,7 +125,13 @@ PagePreview::PagePreview(BarDocument& document, QWidget* parent)
     m_engine->refresh.setInterval(0);
     connect(&m_engine->refresh, &QTimer::timeout, this, &PagePreview::Refresh);
     connect(&m_document, &BarDocument::Changed, this, &PagePreview::ScheduleRefresh);
-    ScheduleRefresh();
+    // The first page starts loading now, before the window is shown, not
+    // from the event loop: the view puts the engine's drawing surface, which
+    // the window must present through the graphics stack, into the window as
+    // its first page starts. A window already on screen without one is
+    // destroyed and made again for it, which flashes it and drops the
+    // keyboard focus the window had, and any key typed in between.
+    Refresh();
 }
 
 PagePreview::~PagePreview() {

@@ -92,6 +92,22 @@ protected:
                " XDG_CONFIG_HOME=" + Quoted(folder / "config") + " ";
     }
 
+    // Keys as xdotool types them, each chord after a line in the typing log
+    // naming the window that has the keyboard then, so that a test whose
+    // keys had no effect says where they went.
+    static std::string Keys(const std::string& env, const std::string& keys) {
+        return "{ echo \"keyboard at $(" + env + "xdotool getwindowfocus getwindowname 2>&1)\"; " +
+               env + "xdotool key " + keys + "; }";
+    }
+    // Runs the typing side in the background, tracing every step into the
+    // test's typing log.
+    std::string InBackground(const std::string& typing) const {
+        return "( set -x; " + typing + " ) >" + Quoted(TypingLogPath()) + " 2>&1 &";
+    }
+    std::filesystem::path TypingLogPath() const { return folder / "typing.log"; }
+    // What the typing side did, for a failure's message.
+    std::string TypingLog() const { return "typing:\n" + ReadWholeFile(TypingLogPath()); }
+
     // Shell commands for the typing side of a test, so that keys never go
     // ahead of the window meant to get them however loaded the machine is.
     // Each waits for as long as it takes: the command's own time limit ends
