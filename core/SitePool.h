@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -12,6 +13,7 @@
 
 template <class T, std::size_t kBlockSize> class SitePool {
     static_assert(std::is_trivially_destructible_v<T>, "objects are reused without destruction");
+    static_assert(kBlockSize <= UINT32_MAX);
 
 public:
     SitePool() = default;
@@ -20,45 +22,60 @@ public:
 
     // A new object, owned by the pool; it stays valid until Rewind or Release.
     T* Take() {
-        const std::size_t block = m_used / kBlockSize;
-        if (block == m_blocks.size())
-            m_blocks.push_back(std::make_unique<T[]>(kBlockSize)); // new objects already
-        T* item = &m_blocks[block][m_used % kBlockSize];
-        if (block < m_fresh)
-            new (item) T(); // one of an earlier load
-        ++m_used;
-        return item;
+        if (m_left == 0)
+            OpenBlock();
+        --m_left;
+        return new (m_next++) T();
     }
     // Every object becomes free for Take again; none is freed.
     void Rewind() {
-        m_used = 0;
-        m_fresh = m_blocks.size();
+        m_opened = 0;
+        m_left = 0;
     }
     // Frees the blocks that no Take has reached since the last Rewind.
     void ReleaseUnused() {
-        const std::size_t needed = (m_used + kBlockSize - 1) / kBlockSize;
-        while (m_blocks.size() > needed)
+        while (m_blocks.size() > m_opened)
             m_blocks.pop_back();
     }
     void Release() {
         m_blocks.clear();
-        m_used = 0;
-        m_fresh = 0;
+        Rewind();
     }
 
-    std::size_t size() const { return m_used; }
+    std::size_t size() const { return std::size_t{m_opened} * kBlockSize - m_left; }
     // Calls `visit` with every object taken since the last Rewind, in the order taken.
     template <class Visit> void ForEach(const Visit& visit) {
-        for (std::size_t block = 0; block * kBlockSize < m_used; ++block) {
-            T* items = m_blocks[block].get();
-            const std::size_t count = std::min(kBlockSize, m_used - block * kBlockSize);
+        const std::size_t used = size();
+        for (std::size_t block = 0; block * kBlockSize < used; ++block) {
+            T* items = std::launder(reinterpret_cast<T*>(m_blocks[block].get())); // NOLINT
+            const std::size_t count = std::min(kBlockSize, used - block * kBlockSize);
             for (std::size_t i = 0; i < count; ++i)
                 visit(items[i]);
         }
     }
 
 private:
-    std::vector<std::unique_ptr<T[]>> m_blocks; // blocks never move, nor their objects
-    std::size_t m_used = 0;                     // objects [0, m_used) belong to the current tree
-    std::size_t m_fresh = 0; // blocks before this one hold objects of an earlier load
+    // Room for one object; Take makes the object in it, anew for every load.
+    struct alignas(T) Room {
+        std::byte bytes[sizeof(T)];
+    };
+
+    // Moves Take on to the next block, made when there is none.
+    void OpenBlock() {
+        if (m_opened == m_blocks.size())
+            m_blocks.push_back(std::make_unique_for_overwrite<Room[]>(kBlockSize));
+        m_next = m_blocks[m_opened].get();
+        m_left = static_cast<std::uint32_t>(kBlockSize);
+        ++m_opened;
+    }
+
+    // The blocks never move, nor the objects in them. Those of the first
+    // m_opened blocks belong to the current tree, but for the last m_left
+    // rooms of the last of them, of which m_next is the first. Counts, not a
+    // pointer to the end of the block, so that the pool stays as small as it
+    // was (the tree, which the extension object holds, keeps its size).
+    std::vector<std::unique_ptr<Room[]>> m_blocks;
+    Room* m_next = nullptr;
+    std::uint32_t m_opened = 0;
+    std::uint32_t m_left = 0;
 };

@@ -29,6 +29,10 @@ public:
     // `size` bytes of room, aligned to `alignment` (a power of two), for the
     // caller to make objects in.
     void* Allocate(std::size_t size, std::size_t alignment) { return Room(size, alignment); }
+    // The last `size` bytes of the room handed out last become free again: a
+    // caller that knows only a bound of what it needs asks for the bound and
+    // gives back the rest.
+    void GiveBack(std::size_t size) { m_used -= size; }
 
     // Everything handed out becomes free again; the blocks stay for reuse.
     void Rewind();

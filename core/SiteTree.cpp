@@ -3,9 +3,12 @@
 #include "core/SiteTagScanner.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 using SiteTags::kNone;
+using SiteTags::Part;
+using SiteTags::TrimmedEndView;
 using SiteTags::TrimmedView;
 
 namespace {
@@ -15,16 +18,16 @@ constexpr std::size_t kScratchRoom = 4096;
 // In the order of the names, stably, so that of a name given twice the later
 // value comes last. A tag has a few attributes, for which insertion is
 // quickest and needs no buffer; many are sorted as a whole.
-void SortByName(std::vector<SiteAttribute>& attributes) {
+void SortByName(SiteAttribute* attributes, std::size_t count) {
     constexpr std::size_t kFew = 16;
     const auto byName = [](const SiteAttribute& a, const SiteAttribute& b) {
         return a.Name() < b.Name();
     };
-    if (attributes.size() > kFew) {
-        std::stable_sort(attributes.begin(), attributes.end(), byName);
+    if (count > kFew) {
+        std::stable_sort(attributes, attributes + count, byName);
         return;
     }
-    for (std::size_t i = 1; i < attributes.size(); ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         const SiteAttribute moving = attributes[i];
         std::size_t at = i;
         for (; at > 0 && byName(moving, attributes[at - 1]); --at)
@@ -33,21 +36,68 @@ void SortByName(std::vector<SiteAttribute>& attributes) {
     }
 }
 
-// Keeps the last of each run of equal names: the value a map would hold.
-void KeepLastOfEachName(std::vector<SiteAttribute>& attributes) {
+// Keeps the last of each run of equal names, the value a map would hold, and
+// returns how many are kept.
+std::size_t KeepLastOfEachName(SiteAttribute* attributes, std::size_t count) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < attributes.size(); ++i) {
-        if (i + 1 < attributes.size() && attributes[i + 1].Name() == attributes[i].Name())
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 1 < count && attributes[i + 1].Name() == attributes[i].Name())
             continue;
         attributes[kept++] = attributes[i];
     }
-    attributes.resize(kept);
+    return kept;
 }
 
 SiteAttribute Entry(std::u16string_view name, std::u16string_view value) {
     return {name.data(), value.data(), static_cast<std::uint32_t>(name.size()),
             static_cast<std::uint32_t>(value.size())};
 }
+
+// The names and values of an attribute text, in the text's order, each handed
+// to `add`; returns whether each name came after the one before it, so that
+// none repeats and the entries need no sorting.
+template <class Add> bool ReadAttributes(std::u16string_view text, const Add& add) {
+    bool ordered = true;
+    bool first = true;
+    std::u16string_view previous;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t equals = SiteTags::FindUnit(text, u'=', at);
+        if (equals == kNone)
+            break;
+        const std::u16string_view name = TrimmedView(Part(text, at, equals - at));
+        // The quote mostly follows the "=" at once.
+        const std::size_t open = equals + 1 < text.size() && text[equals + 1] == u'"'
+                                     ? equals + 1
+                                     : SiteTags::FindUnit(text, u'"', equals);
+        const std::size_t close = open != kNone ? SiteTags::FindUnit(text, u'"', open + 1) : kNone;
+        // The value runs from its opening quote to the next one, so it holds no
+        // quote; white space inside it stays.
+        std::u16string_view value;
+        if (open != kNone)
+            value = Part(text, open + 1, (close != kNone ? close : text.size()) - open - 1);
+        if (ordered && !first && !(previous < name))
+            ordered = false;
+        first = false;
+        previous = name;
+        add(Entry(name, value));
+        if (open == kNone || close == kNone)
+            break;
+        at = close + 1;
+    }
+    return ordered;
+}
+
+// Every attribute but the last takes at least its "=" and two quotes, so a
+// text of `length` units gives at most this many.
+constexpr std::size_t MaxAttributes(std::size_t length) {
+    return length / 3 + 1;
+}
+
+// Attribute texts up to this long are read straight into the store, into room
+// for as many entries as they could give, the rest given back; a longer text
+// would ask for far more room than it needs, and goes through a vector.
+constexpr std::size_t kLongAttributeText = 1024;
 } // namespace
 
 CSiteTree::CSiteTree() : m_pCurrent(&m_root) {
@@ -116,18 +166,23 @@ void CSiteTree::Scan() {
     AttributeViews rootRead;
     OpenNodes open;
     std::size_t dataStart = 0;
+    // The first unit of the data that is not white space: the data before the
+    // next "<" is trimmed at its start already when it is one piece of the
+    // source, so white space between tags is passed over only once.
+    std::size_t dataFirst = SiteTags::SkipSpaces(source, 0);
     std::size_t tagStart = kNone; // the tag's "<", kNone while outside a tag
     bool plain = false;           // no second "<" since the tag's "<"
-    for (std::size_t at = SiteTags::FindBracket(source, 0); at < source.size();
-         at = SiteTags::FindBracket(source, at + 1)) {
+    std::size_t at = SiteTags::FindBracket(source, dataFirst);
+    while (at < source.size()) {
         if (source[at] == u'<') {
             std::u16string_view data; // empty while inside a tag: a second "<"
             bool inSource = true;
             if (tagStart == kNone) {
-                data = source.substr(dataStart, at - dataStart);
-                if (!m_splitData.empty()) {
-                    m_splitData += data;
-                    data = m_splitData;
+                if (m_splitData.empty()) {
+                    data = TrimmedEndView(Part(source, dataFirst, at - dataFirst));
+                } else {
+                    m_splitData += source.substr(dataStart, at - dataStart);
+                    data = TrimmedView(m_splitData);
                     inSource = false;
                 }
                 tagStart = at;
@@ -135,8 +190,12 @@ void CSiteTree::Scan() {
             } else {
                 plain = false;
             }
-            SetText(*m_pCurrent, TrimmedView(data), inSource);
+            if (!data.empty())
+                SetText(*m_pCurrent, data, inSource);
+            else if (SiteSpan* text = m_pCurrent->m_strText.m_span)
+                text->length = 0; // mostly the white space between two elements
             m_splitData.clear();
+            at = SiteTags::FindBracket(source, at + 1);
             continue;
         }
         if (tagStart == kNone) { // a ">" outside a tag is a tag of its own
@@ -144,13 +203,15 @@ void CSiteTree::Scan() {
             tagStart = at;
             plain = false;
         }
-        const std::u16string_view tag = source.substr(tagStart, at + 1 - tagStart);
+        const std::u16string_view tag = Part(source, tagStart, at + 1 - tagStart);
         std::u16string_view inner;
         const SiteTagKind kind =
             plain ? SiteTags::ScanPlainTag(tag, inner) : SiteTags::ScanTag(tag, m_scratch, inner);
         OnTag(kind, inner, plain, rootRead, open);
         tagStart = kNone;
         dataStart = at + 1;
+        dataFirst = SiteTags::SkipSpaces(source, dataStart);
+        at = SiteTags::FindBracket(source, dataFirst);
     }
     if (!rootRead.empty())
         MergeRootAttributes(rootRead);
@@ -164,8 +225,12 @@ void CSiteTree::Scan() {
 // same parent. A start tag makes it current, so its text is its own, and its
 // end tag is counted rather than climbing out of the level; an empty-element
 // tag leaves the current element as it was.
-void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource,
-                      AttributeViews& rootRead, OpenNodes& open) {
+// OnTag, FillNode and StoreNode are each made part of the function that calls
+// them, as the scan runs them for every tag: as calls, with their arguments
+// and saved registers, they took a tenth of the instructions of a load.
+[[gnu::always_inline]] inline void CSiteTree::OnTag(SiteTagKind kind, std::u16string_view inner,
+                                                    bool inSource, AttributeViews& rootRead,
+                                                    OpenNodes& open) {
     if (kind == SiteTagKind::Start || kind == SiteTagKind::EmptyElement) {
         if (m_root.m_strName.IsEmpty()) {
             FillNode(m_root, inner, inSource, rootRead);
@@ -237,19 +302,20 @@ void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, bool inSource
 // The name is the node's own copy, which the page selection may lower-case;
 // the attribute text and the attributes are views of the source when the tag
 // is one piece of it, else of a copy of its inner text.
-void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSource,
-                         AttributeViews& rootRead) {
+[[gnu::always_inline]] inline void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner,
+                                                       bool inSource, AttributeViews& rootRead) {
     if (!inSource)
         inner = m_store.Copy(inner);
     const std::size_t blank = SiteTags::FindUnit(inner, u' ', 0);
-    const std::u16string_view name = blank != kNone ? inner.substr(0, blank) : inner;
+    const std::u16string_view name = blank != kNone ? Part(inner, 0, blank) : inner;
     const std::u16string_view attributes =
-        blank != kNone ? TrimmedView(inner.substr(blank + 1)) : std::u16string_view();
-    ParseAttributes(attributes);
+        blank != kNone ? TrimmedView(Part(inner, blank + 1, inner.size() - blank - 1))
+                       : std::u16string_view();
     if (&node != &m_root) {
         StoreNode(node, name, attributes);
         return;
     }
+    ParseAttributes(attributes);
     node.m_strName.m_span = name.empty() ? nullptr : NewSpan(m_store.Copy(name));
     node.m_strAttributes.m_span = attributes.empty() ? nullptr : NewSpan(attributes);
     for (const SiteAttribute& attribute : m_tagAttributes)
@@ -257,17 +323,24 @@ void CSiteTree::FillNode(CSiteNode& node, std::u16string_view inner, bool inSour
 }
 
 // What a node holds besides the source's text is stored in one piece: the
-// spans of its name and attribute text, its attribute list with the entries
-// of m_tagAttributes, and the characters of its name, last since they need
-// the least alignment. One request instead of five, and the node's parts lie
-// together.
-void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
-                          std::u16string_view attributes) {
+// spans of its name and attribute text, its attribute list with its entries,
+// and the characters of its name, last since they need the least alignment.
+// One request instead of five, and the node's parts lie together. The
+// entries of a short attribute text are read into the piece itself.
+[[gnu::always_inline]] inline void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
+                                                        std::u16string_view attributes) {
     static_assert(alignof(SiteSpan) == alignof(SiteAttribute) &&
                   alignof(SiteAttributeList) == alignof(SiteAttribute) &&
                   sizeof(SiteSpan) % alignof(SiteAttribute) == 0 &&
                   sizeof(SiteAttributeList) % alignof(SiteAttribute) == 0);
-    const std::size_t count = m_tagAttributes.size();
+    const bool direct = attributes.size() <= kLongAttributeText;
+    std::size_t count = 0; // of the entries, or at first the most there can be
+    if (!direct) {
+        ParseAttributes(attributes);
+        count = m_tagAttributes.size();
+    } else if (!attributes.empty()) {
+        count = MaxAttributes(attributes.size());
+    }
     const std::size_t spans = (name.empty() ? 0 : 1) + (attributes.empty() ? 0 : 1);
     const std::size_t listBytes =
         count == 0 ? 0 : sizeof(SiteAttributeList) + count * sizeof(SiteAttribute);
@@ -280,14 +353,26 @@ void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
     }
     auto* room = static_cast<std::byte*>(m_store.Allocate(bytes, alignof(SiteAttribute)));
     auto* span = reinterpret_cast<SiteSpan*>(room); // NOLINT
+    std::byte* end = room + spans * sizeof(SiteSpan);
     SiteAttributeList* list = nullptr;
     if (count != 0) {
-        list = new (room + spans * sizeof(SiteSpan)) SiteAttributeList;
-        auto* entries = reinterpret_cast<SiteAttribute*>(list + 1); // NOLINT
-        for (std::size_t i = 0; i < count; ++i)
-            new (entries + i) SiteAttribute(m_tagAttributes[i]);
-        list->first = entries;
-        list->count = static_cast<std::uint32_t>(count);
+        auto* entries = reinterpret_cast<SiteAttribute*>(end + sizeof(SiteAttributeList)); // NOLINT
+        if (direct) {
+            std::size_t read = 0;
+            const bool ordered = ReadAttributes(attributes, [entries, &read](SiteAttribute entry) {
+                new (entries + read++) SiteAttribute(entry);
+            });
+            if (!ordered)
+                SortByName(entries, read);
+            count = ordered ? read : KeepLastOfEachName(entries, read);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                new (entries + i) SiteAttribute(m_tagAttributes[i]);
+        }
+        if (count != 0) {
+            list = new (end) SiteAttributeList{entries, static_cast<std::uint32_t>(count)};
+            end = reinterpret_cast<std::byte*>(entries + count); // NOLINT
+        }
     }
     node.m_mapAttributes.m_list = list;
     node.m_strAttributes.m_span = nullptr;
@@ -298,12 +383,13 @@ void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
     }
     node.m_strName.m_span = nullptr;
     if (!name.empty()) {
-        auto* characters = reinterpret_cast<char16_t*>(room + bytes) - name.size(); // NOLINT
-        for (std::size_t i = 0; i < name.size(); ++i)
-            characters[i] = name[i];
+        auto* characters = reinterpret_cast<char16_t*>(end); // NOLINT
+        std::memcpy(characters, name.data(), name.size() * sizeof(char16_t));
         node.m_strName.m_span =
             new (span) SiteSpan{characters, static_cast<std::uint32_t>(name.size())};
+        end += name.size() * sizeof(char16_t);
     }
+    m_store.GiveBack(static_cast<std::size_t>(room + bytes - end));
 }
 
 // The names and values of the attribute text, in the order of the names and
@@ -311,32 +397,13 @@ void CSiteTree::StoreNode(CSiteNode& node, std::u16string_view name,
 // order already, and then there is nothing to sort.
 void CSiteTree::ParseAttributes(std::u16string_view text) {
     m_tagAttributes.clear();
-    bool ordered = true; // each name after the one before it, so none repeats
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t equals = SiteTags::FindUnit(text, u'=', at);
-        if (equals == kNone)
-            break;
-        const std::u16string_view name = TrimmedView(text.substr(at, equals - at));
-        const std::size_t open = SiteTags::FindUnit(text, u'"', equals);
-        const std::size_t close = open != kNone ? SiteTags::FindUnit(text, u'"', open + 1) : kNone;
-        // The value runs from its opening quote to the next one, so it holds no
-        // quote; white space inside it stays.
-        std::u16string_view value;
-        if (open != kNone)
-            value = text.substr(open + 1, close != kNone ? close - open - 1 : kNone);
-        if (ordered && !m_tagAttributes.empty() && !(m_tagAttributes.back().Name() < name))
-            ordered = false;
-        m_tagAttributes.push_back(Entry(name, value));
-        if (open == kNone || close == kNone)
-            break;
-        at = close + 1;
-    }
+    const bool ordered =
+        ReadAttributes(text, [this](SiteAttribute entry) { m_tagAttributes.push_back(entry); });
     // Entered in the order of their names, the root's map appends each one,
     // which keeps an element of very many attributes linear in their number.
     if (!ordered) {
-        SortByName(m_tagAttributes);
-        KeepLastOfEachName(m_tagAttributes);
+        SortByName(m_tagAttributes.data(), m_tagAttributes.size());
+        m_tagAttributes.resize(KeepLastOfEachName(m_tagAttributes.data(), m_tagAttributes.size()));
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/SiteTree.h"
 #include "module/CorvidaExtension.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -84,6 +86,36 @@ TEST(SiteTreeLoad, StrayBracketsFollowTheScannerRules) {
     EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strAttributes, u"b");
 }
 
+// The data is trimmed of the C locale's white space and of nothing else,
+// however long the run is (the reader passes over runs of white space
+// several units at a time) and wherever the first other unit lies in it.
+TEST(SiteTreeLoad, TheDataIsTrimmedOfTheCLocalesWhiteSpaceOnly) {
+    const std::u16string spaces = u" \t\n\v\f\r";
+    // Units next to the white space in value, and "\0" and "\b", which lie
+    // just below the tab.
+    const std::u16string others = {u'\0', u'\b',   u'\x0E',   u'\x1F',
+                                   u'!',  u'\xA0', u'\x3000', u'\xFFF7'};
+    CSiteTree tree;
+    for (std::size_t run = 0; run <= 20; ++run) {
+        std::u16string white;
+        for (std::size_t i = 0; i < run; ++i)
+            white += spaces[i % spaces.size()];
+        for (const char16_t other : others) {
+            const std::u16string kept = std::u16string(1, other) + white + u"x";
+            tree.Load(CString(u"<site><page/>" + white + kept + white + u"</site>"));
+            EXPECT_EQ(tree.m_root.m_strText, CString(kept))
+                << "run " << run << ", unit " << static_cast<int>(other);
+        }
+        tree.Load(CString(u"<site>" + white + u"<page>" + white + u"</page>" + white + u"</site>"));
+        EXPECT_TRUE(tree.m_root.m_strText.IsEmpty()) << "run " << run;
+        EXPECT_TRUE(tree.m_root.m_listChildren[0]->m_strText.IsEmpty()) << "run " << run;
+    }
+    // Around a ">" outside a tag the pieces are joined first, so only the
+    // white space at the ends of the whole goes.
+    tree.Load(u"<site>  a  >  b  <x/>");
+    EXPECT_EQ(tree.m_root.m_listChildren[0]->m_strText, u"a    b");
+}
+
 TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
     struct Case {
         const char16_t* tag;
@@ -99,6 +131,8 @@ TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
         {u"<page a=\"open>", {{u"a", u"open"}}},
         {u"<page a='single'>", {{u"a", u""}}},
         {u"<page a=\"1\" a=\"2\">", {{u"a", u"2"}}},
+        // As many attributes as a text of this length can hold, all without a name.
+        {u"<page =\"\"=\"\"=>", {{u"", u""}}},
         // Of a name given twice the later value wins, whatever lies between.
         {u"<page b=\"1\" a=\"2\" c=\"\" b=\"3\">", {{u"a", u"2"}, {u"b", u"3"}, {u"c", u""}}},
         {u"<page j=\"1\" i=\"2\" h=\"3\" g=\"4\" f=\"5\" e=\"6\" d=\"7\" j=\"8\" c=\"9\" b=\"10\" "
@@ -134,6 +168,33 @@ TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
             }
         }
     }
+}
+
+TEST(SiteTreeLoad, AnElementOfManyAttributesHoldsThemInNameOrderOnce) {
+    // Given from the last name to the first, one of them twice: a text long
+    // enough that the reader collects the attributes apart before storing them.
+    CString tag = u"<page";
+    std::vector<CString> names;
+    for (int i = 119; i >= 0; --i) {
+        const CString number = FromUtf8(std::to_string(i));
+        names.push_back(u"a" + number);
+        tag += u" " + names.back() + u"=\"v" + number + u"\"";
+    }
+    tag += u" a5=\"last\"/>";
+    ASSERT_GT(tag.GetLength(), 1200);
+    std::sort(names.begin(), names.end(),
+              [](const CString& a, const CString& b) { return a.view() < b.view(); });
+    CSiteTree tree;
+    tree.Load(u"<site>" + tag + u"</site>");
+    ASSERT_EQ(tree.m_root.m_listChildren.size(), 1U);
+    const CSiteNode& page = *tree.m_root.m_listChildren[0];
+    ASSERT_EQ(page.m_mapAttributes.GetCount(), 120);
+    const SiteAttribute* entry = page.m_mapAttributes.begin();
+    for (const CString& name : names)
+        EXPECT_EQ((entry++)->Name(), name.view());
+    EXPECT_EQ(page.GetAttribute(u"a5"), u"last");
+    EXPECT_EQ(page.GetAttribute(u"a119"), u"v119");
+    EXPECT_EQ(page.m_strName, u"page");
 }
 
 TEST(SiteTreeLoad, ATabAfterTheNameMakesTheWholeTagItsName) {
