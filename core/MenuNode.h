@@ -141,8 +141,12 @@ public:
     // element, and a nested array only as part of the outermost one loaded:
     // nothing reads the menu while a load is under way.
     void Serialize(CArchive& ar) override {
-        if (ar.IsLoading() && ar.GetNesting() == 0)
-            NoteMenuShapeChange();
+        if (ar.IsLoading()) {
+            if (ar.GetNesting() == 0)
+                NoteMenuShapeChange();
+            if (Base::IsEmpty() && ar.ReadEmptyNestedCount())
+                return; // an empty list loaded into an empty one
+        }
         SerializeArray(ar, static_cast<Base&>(*this), Node::kMinArchivedBytes);
     }
 

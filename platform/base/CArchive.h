@@ -160,6 +160,17 @@ public:
         ++m_depth;
     }
     void LeaveNested() { --m_depth; }
+    // Reads the count of an empty list, where one comes next and a nested
+    // list may still begin, and says whether it did: most menu nodes end with
+    // one, and this spares them the general way. Refusing the nesting is left
+    // to that way.
+    bool ReadEmptyNestedCount() {
+        if (!m_loading || m_depth >= kMaxNesting || m_in.size() - m_pos < 2 || m_in[m_pos] != 0 ||
+            m_in[m_pos + 1] != 0)
+            return false;
+        m_pos += 2;
+        return true;
+    }
     // The number of nested values the archive is inside: 0 outside any.
     int GetNesting() const { return m_depth; }
 

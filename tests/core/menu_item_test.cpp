@@ -112,6 +112,15 @@ TEST(MenuItemArchive, LoadingResizesInPlaceAndRoundTrips) {
     target.Serialize(in);
     EXPECT_EQ(target, source);
     EXPECT_EQ(in.GetRemaining(), 0u);
+
+    // Nodes that had children and load none lose them; nodes that had none
+    // and load some gain them.
+    CMenuItem parents =
+        Item(u"old", {Item(u"a", {Item(u"x"), Item(u"y")}), Item(u"b", {Item(u"z")})});
+    CArchive again(bytes);
+    parents.Serialize(again);
+    EXPECT_EQ(parents, source);
+    EXPECT_EQ(again.GetRemaining(), 0u);
 }
 
 // A load gives the long texts blocks cut from the archive's arena. They
