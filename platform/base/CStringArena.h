@@ -67,9 +67,13 @@ public:
             FreeChunk(chunk);
     }
 
-    // The chunks in memory (cut or still holding blocks) in this program: for
-    // tests of when they go.
-    static std::size_t ChunksInMemory() noexcept;
+    // The chunks in use (being cut or still holding blocks) in this program:
+    // for tests of when they go.
+    static std::size_t ChunksInUse() noexcept;
+    // The chunks whose blocks all came back, kept for later loads, and the
+    // most that are kept: for tests of the pool.
+    static std::size_t ChunksKept() noexcept;
+    static std::size_t MostChunksKept() noexcept;
 
 private:
     // A chunk's count of holds starts at kOpenHolds while the arena cuts it, so
@@ -78,9 +82,8 @@ private:
     // cannot bring the count to zero, since fewer are given back than the
     // arena has handed out.
     static constexpr std::uint64_t kOpenHolds = std::uint64_t{1} << 62;
-    // About 64 KB, below the size the C library takes straight from the
-    // system, so that a chunk freed by one load is reused by the next without
-    // fresh page faults.
+    // About 64 KB, below the size the C library maps straight from the
+    // system, so that chunks come from its heap.
     static constexpr std::size_t kChunkBytes = 64 * 1024 - 64;
 
     struct Chunk {

@@ -1,7 +1,8 @@
 // Strings whose blocks a loading archive cut from its arena: every edit,
 // growth, copy, move and assignment between them and strings of the other
 // forms keeps the text, and a chunk goes exactly when the archive and the
-// last string holding a block of it are gone, in whatever order that is.
+// last string holding a block of it are gone, in whatever order that is, to
+// a bounded pool that the next load cuts from.
 #include "platform/base/CArchive.h"
 #include "platform/base/CString.h"
 #include "platform/base/CStringArena.h"
@@ -154,7 +155,7 @@ const Operation kOperations[] = {
 // still cutting and after it has gone; copies and moves of the string taken
 // before the operation keep what it held.
 TEST(CStringArenaBlocks, EveryOperationKeepsTheTextWithTheArenaOpenOrGone) {
-    const std::size_t chunksBefore = CStringArena::ChunksInMemory();
+    const std::size_t chunksBefore = CStringArena::ChunksInUse();
     for (const Operation& op : kOperations) {
         for (std::size_t length : kLengths) {
             for (bool arenaGone : {false, true}) {
@@ -178,7 +179,7 @@ TEST(CStringArenaBlocks, EveryOperationKeepsTheTextWithTheArenaOpenOrGone) {
             }
         }
     }
-    EXPECT_EQ(CStringArena::ChunksInMemory(), chunksBefore) << "a chunk outlived its strings";
+    EXPECT_EQ(CStringArena::ChunksInUse(), chunksBefore) << "a chunk outlived its strings";
 }
 
 // Strings loaded by an archive, enough to fill many chunks, outlive the
@@ -197,14 +198,14 @@ TEST(CStringArenaBlocks, ChunksGoWithTheArchiveAndTheirLastStringInAnyOrder) {
     enum class Order { forward, backward, shuffled, onThreads };
     for (Order order : {Order::forward, Order::backward, Order::shuffled, Order::onThreads}) {
         SCOPED_TRACE(static_cast<int>(order));
-        const std::size_t chunksBefore = CStringArena::ChunksInMemory();
+        const std::size_t chunksBefore = CStringArena::ChunksInUse();
         std::vector<std::unique_ptr<CString>> kept;
         {
             auto archive = std::make_unique<CArchive>(bytes);
             auto loaded = std::make_unique<std::vector<CString>>(kCount);
             for (CString& s : *loaded)
                 *archive >> s;
-            EXPECT_GT(CStringArena::ChunksInMemory(), chunksBefore + 2);
+            EXPECT_GT(CStringArena::ChunksInUse(), chunksBefore + 2);
             // Keep every string away from the list, some moved and some copied.
             for (std::size_t i = 0; i < kCount; ++i) {
                 kept.push_back(i % 3 == 0 ? std::make_unique<CString>((*loaded)[i])
@@ -218,7 +219,7 @@ TEST(CStringArenaBlocks, ChunksGoWithTheArchiveAndTheirLastStringInAnyOrder) {
                 loaded.reset();
             }
         }
-        ASSERT_GT(CStringArena::ChunksInMemory(), chunksBefore) << "chunks went with strings left";
+        ASSERT_GT(CStringArena::ChunksInUse(), chunksBefore) << "chunks went with strings left";
         for (std::size_t i = 0; i < kCount; ++i)
             ASSERT_EQ(kept[i]->view(), expectedAt(i)) << i;
 
@@ -242,34 +243,56 @@ TEST(CStringArenaBlocks, ChunksGoWithTheArchiveAndTheirLastStringInAnyOrder) {
             for (std::size_t i = 0; i + 1 < kCount; ++i)
                 kept[indexes[i]].reset();
             const std::size_t last = indexes[kCount - 1];
-            ASSERT_EQ(CStringArena::ChunksInMemory(), chunksBefore + (last % 3 == 0 ? 0 : 1))
+            ASSERT_EQ(CStringArena::ChunksInUse(), chunksBefore + (last % 3 == 0 ? 0 : 1))
                 << "a chunk went before its last string, or stayed after";
             EXPECT_EQ(kept[last]->view(), expectedAt(last));
             kept[last].reset();
         }
-        EXPECT_EQ(CStringArena::ChunksInMemory(), chunksBefore) << "a chunk outlived its strings";
+        EXPECT_EQ(CStringArena::ChunksInUse(), chunksBefore) << "a chunk outlived its strings";
     }
 }
 
 // A chunk none of whose blocks is held any more goes when the arena moves on
 // or ends, and not before: the arena may still cut from it.
 TEST(CStringArenaBlocks, AChunkWhoseBlocksAreAllBackGoesWithTheArena) {
-    const std::size_t chunksBefore = CStringArena::ChunksInMemory();
+    const std::size_t chunksBefore = CStringArena::ChunksInUse();
     {
         CStringArena arena;
         { CString gone = FromArena(arena, Units(40)); }
-        EXPECT_EQ(CStringArena::ChunksInMemory(), chunksBefore + 1);
+        EXPECT_EQ(CStringArena::ChunksInUse(), chunksBefore + 1);
         CString next = FromArena(arena, Units(40, u'b'));
         ExpectHolds(next, Units(40, u'b'), "cut after every earlier block came back");
     }
-    EXPECT_EQ(CStringArena::ChunksInMemory(), chunksBefore);
+    EXPECT_EQ(CStringArena::ChunksInUse(), chunksBefore);
     // An arena that never cut a block has no chunk.
     { CStringArena unused; }
     CString inlineOnly;
     CStringArena arena;
     inlineOnly.GetBufferToFill(7, arena);
-    EXPECT_EQ(CStringArena::ChunksInMemory(), chunksBefore)
-        << "a text that fits inline took a block";
+    EXPECT_EQ(CStringArena::ChunksInUse(), chunksBefore) << "a text that fits inline took a block";
+}
+
+// Chunks whose blocks all came back are kept for the next load rather than
+// freed, so that loading the same bar again reuses memory already in place;
+// no more than a bound are kept, and the rest are freed.
+TEST(CStringArenaBlocks, ChunksThatCameBackServeTheNextLoadUpToABound) {
+    const std::size_t inUseBefore = CStringArena::ChunksInUse();
+    const std::size_t most = CStringArena::MostChunksKept();
+    {
+        // More chunks than are ever kept, whatever the pool held before.
+        CStringArena arena;
+        std::vector<CString> texts;
+        while (CStringArena::ChunksInUse() < inUseBefore + most + 8)
+            texts.push_back(FromArena(arena, Units(CStringArena::kMaxUnits)));
+    }
+    EXPECT_EQ(CStringArena::ChunksInUse(), inUseBefore) << "a chunk outlived its strings";
+    EXPECT_EQ(CStringArena::ChunksKept(), most) << "the pool kept too few or too many";
+
+    CStringArena arena;
+    const CString next = FromArena(arena, Units(40, u'k'));
+    EXPECT_EQ(CStringArena::ChunksKept(), most - 1) << "a new chunk was allocated, not a kept one";
+    EXPECT_EQ(CStringArena::ChunksInUse(), inUseBefore + 1);
+    ExpectHolds(next, Units(40, u'k'), "cut from a kept chunk");
 }
 
 } // namespace
