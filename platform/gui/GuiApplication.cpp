@@ -58,8 +58,10 @@ void EnsureGuiApplication() {
     };
     static Arguments* const arguments = new Arguments;
     // A widget application, so that the same process can also open dialogs.
-    // It is deleted by EndGuiApplication, or lives as long as the process.
-    new QApplication(arguments->argc, arguments->argv);
+    // It is deleted by EndGuiApplication, or lives as long as the process;
+    // the pointer is kept so that it is not taken for a leak.
+    [[maybe_unused]] static QApplication* application = nullptr;
+    application = new QApplication(arguments->argc, arguments->argv);
 }
 
 void EndGuiApplication() {
