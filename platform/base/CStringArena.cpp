@@ -104,8 +104,8 @@ void CStringArena::Retire() noexcept {
 void CStringArena::FreeChunk(Chunk* chunk) noexcept {
     chunk->~Chunk();
     chunksInUse.fetch_sub(1, std::memory_order_relaxed);
-    // A kept chunk stays poisoned but for the link that holds it in the pool.
-    Unpoison(chunk, sizeof(void*));
+    // A kept chunk stays poisoned but for the link that holds it in the pool,
+    // which takes the place of the chunk's count, never poisoned.
     if (Kept().Keep(chunk)) {
         Poison(reinterpret_cast<std::uint8_t*>(chunk) + sizeof(void*), kChunkBytes - sizeof(void*));
         return;

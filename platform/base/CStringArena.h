@@ -16,21 +16,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define LVX_ARENA_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LVX_ARENA_POISONS 1
-#endif
-#endif
-#ifndef LVX_ARENA_POISONS
-#define LVX_ARENA_POISONS 0
-#endif
-#if LVX_ARENA_POISONS
-extern "C" void __asan_poison_memory_region(void const volatile* addr, std::size_t size);
-extern "C" void __asan_unpoison_memory_region(void const volatile* addr, std::size_t size);
-#endif
+#include <sanitizer/asan_interface.h>
 
 class CStringArena {
 public:
@@ -105,21 +91,12 @@ private:
     // Marks a block's bytes for the address sanitizer, so that a text read or
     // written after its block went back, or past its end, is reported as it
     // would be for a block of its own.
+    // The compiler's macros do nothing in a build without the sanitizer.
     static void Poison(void* at, std::size_t bytes) noexcept {
-#if LVX_ARENA_POISONS
-        __asan_poison_memory_region(at, bytes);
-#else
-        (void)at;
-        (void)bytes;
-#endif
+        ASAN_POISON_MEMORY_REGION(at, bytes);
     }
     static void Unpoison(void* at, std::size_t bytes) noexcept {
-#if LVX_ARENA_POISONS
-        __asan_unpoison_memory_region(at, bytes);
-#else
-        (void)at;
-        (void)bytes;
-#endif
+        ASAN_UNPOISON_MEMORY_REGION(at, bytes);
     }
 
     Chunk* m_chunk = nullptr;
