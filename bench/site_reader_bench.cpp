@@ -5,8 +5,9 @@
 // pugixml reads, one code unit each for the site reader.
 // BM_SiteTreeLoadProject and BM_SiteTreeLoad load into the same tree again and
 // again, as a bar does when the host hands it the site structure anew; the
-// Fresh cases use a new tree each time; BM_SiteTreeLoadRatio sets the two
-// larger sizes side by side; BM_SiteTreeLoadManyAttributes reads one element
+// Fresh cases use a new tree each time; BM_SiteTreeLoadRatio and
+// BM_SiteTreeLoadFreshRatio set the two larger sizes side by side, reloaded
+// and on new trees; BM_SiteTreeLoadManyAttributes reads one element
 // of 20,000, 200,000 and 2,000,000 attributes. Its growth is read from the two
 // larger sizes: 20,000 attributes fit in the processor's caches and 200,000
 // do not, so that step also measures the memory, not only the reader.
@@ -160,6 +161,38 @@ void BM_SiteTreeLoadRatio(benchmark::State& state) {
     state.counters["ratio"] = largeTime / smallTime;
 }
 
+// The same ratio for new trees: each iteration times one 10 MB load into a
+// new tree and then ten 1 MB loads into new trees, each tree destroyed in
+// the time too, after one untimed 1 MB load of its own.
+void BM_SiteTreeLoadFreshRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSmallLoads = 10;
+    const CString small = FromUtf8(SiteText(std::size_t{1000} * 1000));
+    const CString large = FromUtf8(SiteText(std::size_t{10} * 1000 * 1000));
+    const auto load = [](const CString& text) {
+        CSiteTree tree;
+        tree.Load(text);
+        benchmark::DoNotOptimize(tree.m_root.m_listChildren.size());
+    };
+    load(large);
+    std::chrono::duration<double> smallTime{};
+    std::chrono::duration<double> largeTime{};
+    for (auto _ : state) {
+        const auto largeStart = Clock::now();
+        load(large);
+        largeTime += Clock::now() - largeStart;
+        load(small);
+        const auto smallStart = Clock::now();
+        for (int i = 0; i < kSmallLoads; ++i)
+            load(small);
+        smallTime += (Clock::now() - smallStart) / kSmallLoads;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms_1MB"] = smallTime.count() * 1000 / iterations;
+    state.counters["ms_10MB"] = largeTime.count() * 1000 / iterations;
+    state.counters["ratio"] = largeTime / smallTime;
+}
+
 // The reader reloading the 10 MB text against pugixml parsing it, side by
 // side so that both see the same moments of a shared machine. Each iteration
 // times one load into the tree of the loads before and one pugixml parse,
@@ -223,6 +256,7 @@ BENCHMARK(BM_SiteTreeLoadManyAttributes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SiteTreeLoadFreshRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SiteTreeLoadAgainstPugixml)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PugixmlParse)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

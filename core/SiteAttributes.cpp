@@ -2,24 +2,30 @@
 
 #include <algorithm>
 
-const SiteAttribute* CSiteAttributes::Find(std::u16string_view name) const {
-    const SiteAttribute* found = std::lower_bound(
-        begin(), end(), name,
-        [](const SiteAttribute& entry, std::u16string_view n) { return entry.Name() < n; });
-    return found != end() && found->Name() == name ? found : nullptr;
+std::optional<std::u16string_view> CSiteAttributes::Find(std::u16string_view name) const {
+    const char16_t* text = Text();
+    const SiteAttributeEntry* first = Entries();
+    const SiteAttributeEntry* last = first + GetCount();
+    const SiteAttributeEntry* found =
+        std::lower_bound(first, last, name, [text](const SiteAttributeEntry& entry, auto n) {
+            return std::u16string_view(text + entry.nameAt, entry.nameLength) < n;
+        });
+    if (found == last || std::u16string_view(text + found->nameAt, found->nameLength) != name)
+        return std::nullopt;
+    return std::u16string_view(text + found->valueAt, found->valueLength);
 }
 
 bool CSiteAttributes::Lookup(std::u16string_view name, CString& value) const {
-    const SiteAttribute* found = Find(name);
+    const std::optional<std::u16string_view> found = Find(name);
     if (!found)
         return false;
-    value.SetString(found->Value());
+    value.SetString(*found);
     return true;
 }
 
 bool operator==(const CSiteAttributes& a, const CSiteAttributes& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const SiteAttribute& x, const SiteAttribute& y) {
-                          return x.Name() == y.Name() && x.Value() == y.Value();
+                          return x.name == y.name && x.value == y.value;
                       });
 }

@@ -1,7 +1,7 @@
-// The child elements of a site node in document order. The tree lays the
-// children of all its nodes out in one array once the text is read, so each
-// list is a range of it, made at its final size; the list also holds the
-// cursor of the child iteration (CSiteTree::GetFirstChild, GetNextChild).
+// The child elements of a site node in document order. The tree stores a
+// node's children as the scan leaves the node, at their final size; the list
+// also holds the cursor of the child iteration (CSiteTree::GetFirstChild,
+// GetNextChild).
 #pragma once
 
 #include <cstddef>
@@ -33,7 +33,7 @@ public:
 
 private:
     friend class CSiteTree;
-    // Null for a node without children. While the tree reads its text, the
-    // list only counts the children; it is filled once the text is read.
+    // Null for a node without children. While the tree reads the node's
+    // elements, the list only counts them; it is filled as the node is left.
     SiteChildList* m_list = nullptr;
 };

@@ -3,7 +3,6 @@
 // freeing them and allocating new ones, and the tree frees them all at once.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,16 +42,6 @@ public:
     }
 
     std::size_t size() const { return std::size_t{m_opened} * kBlockSize - m_left; }
-    // Calls `visit` with every object taken since the last Rewind, in the order taken.
-    template <class Visit> void ForEach(const Visit& visit) {
-        const std::size_t used = size();
-        for (std::size_t block = 0; block * kBlockSize < used; ++block) {
-            T* items = std::launder(reinterpret_cast<T*>(m_blocks[block].get())); // NOLINT
-            const std::size_t count = std::min(kBlockSize, used - block * kBlockSize);
-            for (std::size_t i = 0; i < count; ++i)
-                visit(items[i]);
-        }
-    }
 
 private:
     // Room for one object; Take makes the object in it, anew for every load.

@@ -8,8 +8,7 @@ char16_t AsciiLower(char16_t ch) {
 }
 } // namespace
 
-int CSiteText::CompareNoCase(std::u16string_view other) const {
-    const std::u16string_view text = view();
+int CompareSiteTextNoCase(std::u16string_view text, std::u16string_view other) {
     const std::size_t n = std::min(text.size(), other.size());
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t a = AsciiLower(text[i]);
@@ -22,13 +21,12 @@ int CSiteText::CompareNoCase(std::u16string_view other) const {
     return text.size() < other.size() ? -1 : 1;
 }
 
-// A name's characters are the tree's own copy (see CSiteTree::FillNode), so
+// A name's characters are the tree's own copy (see CSiteTree::StoreNode), so
 // writing them changes neither the source text nor any other node.
 CSiteName& CSiteName::MakeLower() {
-    if (m_span) {
-        auto* text =
-            const_cast<char16_t*>(m_span->data); // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        std::transform(text, text + m_span->length, text, AsciiLower);
+    if (m_name) {
+        char16_t* units = Units();
+        std::transform(units, units + m_name->units, units, AsciiLower);
     }
     return *this;
 }

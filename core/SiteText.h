@@ -8,10 +8,17 @@
 #include <cstdint>
 #include <string_view>
 
+// Without regard to the case of the ASCII letters, as CString compares.
+int CompareSiteTextNoCase(std::u16string_view text, std::u16string_view other);
+
 // Where a text's characters are and how many there are.
 struct SiteSpan {
     const char16_t* data = nullptr;
     std::uint32_t length = 0;
+    // Of a node's attribute text: how many parsed attributes the tree stored
+    // right after the span (see CSiteAttributes), which fill what would
+    // otherwise be padding; 0 for any other text.
+    std::uint32_t attributes = 0;
 };
 
 class CSiteText {
@@ -21,8 +28,9 @@ public:
     }
     bool IsEmpty() const { return !m_span || m_span->length == 0; }
     int GetLength() const { return m_span ? static_cast<int>(m_span->length) : 0; }
-    // Without regard to the case of the ASCII letters, as CString compares.
-    int CompareNoCase(std::u16string_view other) const;
+    int CompareNoCase(std::u16string_view other) const {
+        return CompareSiteTextNoCase(view(), other);
+    }
 
     friend bool operator==(const CSiteText& a, const CSiteText& b) { return a.view() == b.view(); }
     friend bool operator==(const CSiteText& a, std::u16string_view b) { return a.view() == b; }
@@ -31,14 +39,44 @@ public:
     }
     friend bool operator==(const CSiteText& a, const CString& b) { return a.view() == b.view(); }
 
-protected:
+private:
     friend class CSiteTree;
     SiteSpan* m_span = nullptr; // null for the empty text
 };
 
-// An element name: the tree copies names into its own store, so that the
-// page selection can lower-case them in place as it always has.
-class CSiteName : public CSiteText {
+// An element name's length; its units follow it in the tree's store.
+struct SiteNameLength {
+    std::uint32_t units = 0;
+};
+
+// An element name. The tree copies names into its own store, so that the page
+// selection can lower-case them in place as it always has; the copy follows
+// its length, which makes a name a third of the size a span and its units
+// would take.
+class CSiteName {
 public:
+    std::u16string_view view() const {
+        return m_name ? std::u16string_view(Units(), m_name->units) : std::u16string_view();
+    }
+    bool IsEmpty() const { return !m_name || m_name->units == 0; }
+    int GetLength() const { return m_name ? static_cast<int>(m_name->units) : 0; }
+    int CompareNoCase(std::u16string_view other) const {
+        return CompareSiteTextNoCase(view(), other);
+    }
     CSiteName& MakeLower();
+
+    friend bool operator==(const CSiteName& a, const CSiteName& b) { return a.view() == b.view(); }
+    friend bool operator==(const CSiteName& a, std::u16string_view b) { return a.view() == b; }
+    friend bool operator==(const CSiteName& a, const char16_t* b) {
+        return a.view() == std::u16string_view(b);
+    }
+    friend bool operator==(const CSiteName& a, const CString& b) { return a.view() == b.view(); }
+
+private:
+    friend class CSiteTree;
+    char16_t* Units() const {
+        return reinterpret_cast<char16_t*>(
+            m_name + 1); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    }
+    SiteNameLength* m_name = nullptr; // null for a node without a name
 };

@@ -49,9 +49,30 @@ public:
     CSiteNode* m_pCurrent;
 
 private:
+    // Where the scan reads the text and where the tree keeps it: the same
+    // place, unless the text is copied into m_strSource as it is read (see
+    // Load), and then a view is moved to the tree's copy as it is stored.
+    struct SourceCopy {
+        const char16_t* read = nullptr;
+        char16_t* kept = nullptr;
+        std::size_t copied = 0; // units of the text in the tree's copy so far
+
+        // Copies the text of `length` units up to a little past `at`.
+        void CopyAhead(std::size_t at, std::size_t length);
+        // Copies the rest and orders the copy before the tree's later stores.
+        void Finish(std::size_t length);
+
+        // `text` is a part of the text read, and not empty.
+        std::u16string_view Kept(std::u16string_view text) const {
+            return {kept + (text.data() - read), text.size()};
+        }
+    };
+
     // Empties the root and hands every node and all stored room back for reuse.
     void Rewind();
-    void Scan();
+    void Scan(std::u16string_view source, SourceCopy& copy);
+    // Scans m_strSource where it is.
+    void ScanInPlace();
     // Acts on a tag of the given kind: builds, closes or skips an element.
     // Names and values as views of the text being read.
     using AttributeViews = std::vector<std::pair<std::u16string_view, std::u16string_view>>;
@@ -60,37 +81,38 @@ private:
     // them is made again, once the scan ends (MergeRootAttributes), not for
     // each such tag: a text of nameless tags (each filling the root) may hold
     // them by the million, in no order.
-    // `open` holds the nodes made since the scan began whose parents it has
-    // not left yet, in document order: the last of them are the children of
-    // m_pCurrent. It is the scan's own, not the tree's, so that the tree
-    // keeps its size (the extension object holds one before its settings).
-    using OpenNodes = std::vector<CSiteNode*>;
-    void OnTag(SiteTagKind kind, std::u16string_view inner, bool inSource, AttributeViews& rootRead,
-               OpenNodes& open);
-    void FillNode(CSiteNode& node, std::u16string_view inner, bool inSource,
+    // `inSource` is null when `inner` is not a part of the source.
+    void OnTag(SiteTagKind kind, std::u16string_view inner, const SourceCopy* inSource,
+               AttributeViews& rootRead);
+    void FillNode(CSiteNode& node, std::u16string_view inner, const SourceCopy* inSource,
                   AttributeViews& rootRead);
     void MergeRootAttributes(AttributeViews& rootRead);
     void ParseAttributes(std::u16string_view text);
-    void StoreNode(CSiteNode& node, std::u16string_view name, std::u16string_view attributes);
+    // `kept` is the attribute text as the tree keeps it.
+    void StoreNode(CSiteNode& node, std::u16string_view name, std::u16string_view attributes,
+                   std::u16string_view kept);
     void StoreRootAttributes();
-    void SetText(CSiteNode& node, std::u16string_view text, bool inSource);
+    void SetText(CSiteNode& node, std::u16string_view text, const SourceCopy* inSource);
     SiteSpan* NewSpan(std::u16string_view text);
-    // Moves the children of a node the scan leaves into m_children.
-    void CloseChildren(CSiteNode& node, OpenNodes& open);
-    // Leaves the nodes still open and points every list at its children.
-    void LinkChildren(OpenNodes& open);
+    SiteNameLength* NewName(std::u16string_view name);
+    // Moves the children of a node the scan leaves from m_open to the store.
+    void CloseChildren(CSiteNode& node);
+    // Leaves the nodes still open, the root last.
+    void CloseOpenNodes();
 
     static constexpr std::size_t kNodesPerBlock = 1024;
     SitePool<CSiteNode, kNodesPerBlock> m_nodes;     // every node below the root
     SitePool<SiteChildList, kNodesPerBlock> m_lists; // the child lists of the nodes
-    std::vector<CSiteNode*> m_children; // every list's children, one list after another
-    SiteStore m_store;                  // texts, names and attribute lists
-    std::size_t m_depth = 1;            // the level of m_pCurrent
+    // The nodes made since the scan began whose parents it has not left yet,
+    // in document order: the last of them are the children of m_pCurrent.
+    std::vector<CSiteNode*> m_open;
+    SiteStore m_store;       // texts, names and attribute lists
+    std::size_t m_depth = 1; // the level of m_pCurrent
     // Start tags met at the deepest level whose end tags are still to come:
     // those end tags close nothing.
     std::size_t m_beyondCap = 0;
-    // The attributes of the tag being read, as names and values in its text.
-    std::vector<SiteAttribute> m_tagAttributes;
+    // The attributes of the tag being read, as places in its attribute text.
+    std::vector<SiteAttributeEntry> m_tagAttributes;
     std::u16string m_scratch;   // the inner text of a tag that is not plain
     std::u16string m_splitData; // data pieces before a stray ">"
     // The root's attributes are kept across loads, so they are the tree's own.

@@ -50,7 +50,7 @@ void CString::HoldBlock(char16_t* block, std::size_t capacity, BlockSource sourc
                                        (source == BlockSource::arena ? kArenaMark : 0));
 }
 
-char16_t* CString::GetBlockToFill(std::size_t length, CStringArena& arena) {
+char16_t* CString::GetBlockToFill(std::size_t length, CStringArena* arena) {
     if (length <= Capacity()) {
         SetSize(length);
         return Data();
@@ -59,8 +59,8 @@ char16_t* CString::GetBlockToFill(std::size_t length, CStringArena& arena) {
         throw std::length_error("CString: text too long");
     // A string too short for the text read into it gets a new block: what
     // the old one held is overwritten anyway.
-    const bool fromArena = length <= CStringArena::kMaxUnits;
-    char16_t* block = fromArena ? arena.Allocate(length) : new char16_t[length + 1];
+    const bool fromArena = arena && length <= CStringArena::kMaxUnits;
+    char16_t* block = fromArena ? arena->Allocate(length) : new char16_t[length + 1];
     FreeRoom();
     HoldBlock(block, length, fromArena ? BlockSource::arena : BlockSource::own);
     SetSize(length);

@@ -92,7 +92,15 @@ public:
             SetSize(length);
             return m_units;
         }
-        return GetBlockToFill(length, arena);
+        return GetBlockToFill(length, &arena);
+    }
+    // The same with a block of the string's own when it needs a new one.
+    char16_t* GetBufferToFill(std::size_t length) {
+        if (IsInline() && length <= kInlineRoom) {
+            SetSize(length);
+            return m_units;
+        }
+        return GetBlockToFill(length, nullptr);
     }
 
     CString& operator+=(const CString& other) { return *this += other.view(); }
@@ -186,8 +194,9 @@ private:
     }
     // GetBufferSetLength for a text that is or will be in a block.
     char16_t* GetBlockSetLength(int length);
-    // GetBufferToFill for a text that is or will be in a block.
-    char16_t* GetBlockToFill(std::size_t length, CStringArena& arena);
+    // GetBufferToFill for a text that is or will be in a block; a new block
+    // comes from `arena` when there is one and the text fits its blocks.
+    char16_t* GetBlockToFill(std::size_t length, CStringArena* arena);
     // Makes room for `capacity` units, keeping the text; returns the text's units.
     char16_t* Reserve(std::size_t capacity);
     // Room for `length` units at the end of the text: the length grows by

@@ -160,7 +160,7 @@ TEST(SiteTreeLoad, AttributeValuesFollowTheQuoteRules) {
         for (const CSiteNode* node : {&root.m_root, site.m_root.m_listChildren[0]}) {
             ASSERT_EQ(node->m_mapAttributes.GetCount(), static_cast<int>(c.attributes.size()))
                 << ToUtf8(c.tag);
-            const SiteAttribute* entry = node->m_mapAttributes.begin();
+            auto entry = node->m_mapAttributes.begin();
             for (const auto& [name, value] : c.attributes) {
                 EXPECT_EQ(entry->Name(), std::u16string_view(name)) << ToUtf8(c.tag);
                 EXPECT_EQ(node->GetAttribute(name), value) << ToUtf8(c.tag) << " " << ToUtf8(name);
@@ -189,7 +189,7 @@ TEST(SiteTreeLoad, AnElementOfManyAttributesHoldsThemInNameOrderOnce) {
     ASSERT_EQ(tree.m_root.m_listChildren.size(), 1U);
     const CSiteNode& page = *tree.m_root.m_listChildren[0];
     ASSERT_EQ(page.m_mapAttributes.GetCount(), 120);
-    const SiteAttribute* entry = page.m_mapAttributes.begin();
+    auto entry = page.m_mapAttributes.begin();
     for (const CString& name : names)
         EXPECT_EQ((entry++)->Name(), name.view());
     EXPECT_EQ(page.GetAttribute(u"a5"), u"last");
