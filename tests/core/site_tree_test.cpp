@@ -319,6 +319,59 @@ CString Repeat(const char16_t* piece, std::size_t count) {
     return text;
 }
 
+// The two trees hold the same elements with the same texts and attributes.
+void ExpectSameTree(const CSiteNode& a, const CSiteNode& b) {
+    std::vector<std::pair<const CSiteNode*, const CSiteNode*>> pending = {{&a, &b}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        ASSERT_EQ(x->m_strName, y->m_strName.view());
+        ASSERT_EQ(x->m_strAttributes, y->m_strAttributes.view());
+        ASSERT_EQ(x->m_strText, y->m_strText.view());
+        ASSERT_TRUE(x->m_mapAttributes == y->m_mapAttributes);
+        ASSERT_EQ(x->m_listChildren.size(), y->m_listChildren.size());
+        for (std::size_t i = 0; i < x->m_listChildren.size(); ++i)
+            pending.emplace_back(x->m_listChildren[i], y->m_listChildren[i]);
+    }
+}
+
+TEST(SiteTreeLoad, ALargeTextCopiedAsItIsReadIsHeldInTheTreesOwnCopy) {
+    // Every kind of view a node keeps: attribute texts short and long, in name
+    // order and not, values without a closing quote, texts, texts joined
+    // around a stray ">", and a tag with a second "<" in it.
+    CString piece = u"<folder z=\"2\" a=\"1\">the folder's text > and more<page name=\"p\" "
+                    u"url=\"u.html\">the page's words</page><odd <b c=\"d\"/>tail<long";
+    for (int i = 0; i < 120; ++i)
+        piece += u" a" + CString(static_cast<char16_t>(u'a' + i % 26)) + u"=\"value\"";
+    piece += u"/><open v=\"no end/></folder>\r\n";
+    // A text of a few kilobytes is copied before it is read; one of megabytes
+    // as it is read, into a new tree, into the room of a longer text before
+    // and into a tree whose text was shorter.
+    for (const std::size_t pieces : {std::size_t{3}, std::size_t{2500}}) {
+        SCOPED_TRACE(pieces);
+        // Units after the last bracket, more than the copy runs ahead of the scan.
+        const CString site = u"<site lang=\"en\" id=\"s\">" + Repeat(piece, pieces) + u"</site>" +
+                             CString(u' ', 5000) + u"the end";
+        CSiteTree expected;
+        expected.Load(CString(site)); // read where the tree keeps it
+        CSiteTree fresh;
+        CSiteTree roomy;
+        roomy.Load(CString(u"<x/>") + CString(u' ', site.GetLength()));
+        CSiteTree small;
+        small.Load(CString(u"<x/>"));
+        for (CSiteTree* tree : {&fresh, &roomy, &small}) {
+            CString text = site;
+            tree->Load(text);
+            // The caller's text is overwritten: the tree shows nothing of it.
+            char16_t* units = text.GetBufferSetLength(text.GetLength());
+            std::fill_n(units, text.GetLength(), u'#');
+            ASSERT_EQ(tree->m_strSource, site);
+            ExpectSameTree(tree->m_root, expected.m_root);
+            EXPECT_EQ(tree->m_root.GetAttribute(u"lang"), u"en");
+        }
+    }
+}
+
 TEST(SiteTreeLoad, ElementsNestAtMostAThousandLevelsAndDeeperOnesJoinTheLast) {
     constexpr std::size_t kCap = CSiteTree::kMaxDepth;
     static_assert(kCap == 1000);

@@ -229,6 +229,28 @@ TEST(CStringStorage, GetBufferSetLengthKeepsTheTextAndZeroesWhatItGains) {
     ExpectHolds(negative, u"", "a negative length");
 }
 
+TEST(CStringStorage, GetBufferToFillWithoutAnArenaKeepsRoomThatFitsAndTakesAnOwnBlockElse) {
+    for (std::size_t from : kLengths) {
+        for (std::size_t to : kLengths) {
+            SCOPED_TRACE(testing::Message() << from << " -> " << to);
+            CString text(UnitsOfLength(from));
+            const char16_t* room = text.GetString();
+            const int roomLength = text.GetAllocLength();
+            std::u16string expected = UnitsOfLength(to); // unlike the text before
+            std::reverse(expected.begin(), expected.end());
+            char16_t* units = text.GetBufferToFill(to);
+            std::copy(expected.begin(), expected.end(), units);
+            ExpectHolds(text, expected, "filled");
+            if (to <= static_cast<std::size_t>(roomLength))
+                EXPECT_EQ(text.GetString(), room) << "a text that fits moved to new room";
+            CString copy = text; // the block is the string's own: copies and moves keep it
+            CString moved = std::move(text);
+            ExpectHolds(copy, expected, "copied");
+            ExpectHolds(moved, expected, "moved");
+        }
+    }
+}
+
 // Every editing operation given a part of the string itself: a string that
 // grows into new room must have read its own units first.
 TEST(CStringStorage, EditsThatReadFromTheStringItself) {
