@@ -29,3 +29,6 @@ public:
     CSiteNode* m_pParent = nullptr;
     CSiteText m_strText;
 };
+
+// Six words: a site of a million elements takes 48 MB for its nodes.
+static_assert(sizeof(CSiteNode) == 6 * sizeof(void*));

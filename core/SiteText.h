@@ -11,6 +11,27 @@
 // Without regard to the case of the ASCII letters, as CString compares.
 int CompareSiteTextNoCase(std::u16string_view text, std::u16string_view other);
 
+// What the two forms of a node's texts offer besides their view(): both read
+// as CString texts do.
+template <class Text> class SiteTextReading {
+public:
+    bool IsEmpty() const { return Self().view().empty(); }
+    int GetLength() const { return static_cast<int>(Self().view().size()); }
+    int CompareNoCase(std::u16string_view other) const {
+        return CompareSiteTextNoCase(Self().view(), other);
+    }
+
+    friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
+    friend bool operator==(const Text& a, std::u16string_view b) { return a.view() == b; }
+    friend bool operator==(const Text& a, const char16_t* b) {
+        return a.view() == std::u16string_view(b);
+    }
+    friend bool operator==(const Text& a, const CString& b) { return a.view() == b.view(); }
+
+private:
+    const Text& Self() const { return static_cast<const Text&>(*this); }
+};
+
 // Where a text's characters are and how many there are.
 struct SiteSpan {
     const char16_t* data = nullptr;
@@ -21,23 +42,11 @@ struct SiteSpan {
     std::uint32_t attributes = 0;
 };
 
-class CSiteText {
+class CSiteText : public SiteTextReading<CSiteText> {
 public:
     std::u16string_view view() const {
         return m_span ? std::u16string_view(m_span->data, m_span->length) : std::u16string_view();
     }
-    bool IsEmpty() const { return !m_span || m_span->length == 0; }
-    int GetLength() const { return m_span ? static_cast<int>(m_span->length) : 0; }
-    int CompareNoCase(std::u16string_view other) const {
-        return CompareSiteTextNoCase(view(), other);
-    }
-
-    friend bool operator==(const CSiteText& a, const CSiteText& b) { return a.view() == b.view(); }
-    friend bool operator==(const CSiteText& a, std::u16string_view b) { return a.view() == b; }
-    friend bool operator==(const CSiteText& a, const char16_t* b) {
-        return a.view() == std::u16string_view(b);
-    }
-    friend bool operator==(const CSiteText& a, const CString& b) { return a.view() == b.view(); }
 
 private:
     friend class CSiteTree;
@@ -53,24 +62,12 @@ struct SiteNameLength {
 // selection can lower-case them in place as it always has; the copy follows
 // its length, which makes a name a third of the size a span and its units
 // would take.
-class CSiteName {
+class CSiteName : public SiteTextReading<CSiteName> {
 public:
     std::u16string_view view() const {
         return m_name ? std::u16string_view(Units(), m_name->units) : std::u16string_view();
     }
-    bool IsEmpty() const { return !m_name || m_name->units == 0; }
-    int GetLength() const { return m_name ? static_cast<int>(m_name->units) : 0; }
-    int CompareNoCase(std::u16string_view other) const {
-        return CompareSiteTextNoCase(view(), other);
-    }
     CSiteName& MakeLower();
-
-    friend bool operator==(const CSiteName& a, const CSiteName& b) { return a.view() == b.view(); }
-    friend bool operator==(const CSiteName& a, std::u16string_view b) { return a.view() == b; }
-    friend bool operator==(const CSiteName& a, const char16_t* b) {
-        return a.view() == std::u16string_view(b);
-    }
-    friend bool operator==(const CSiteName& a, const CString& b) { return a.view() == b.view(); }
 
 private:
     friend class CSiteTree;
