@@ -218,7 +218,12 @@ int CSiteTree::Load(const CString& text) {
         return 1;
     }
     SourceCopy copy{read.data(), m_strSource.GetBufferToFill(read.size()), 0};
-    Scan(read, copy);
+    try {
+        Scan(read, copy);
+    } catch (...) {
+        copy.Finish(read.size()); // a scan that runs out of memory leaves no unwritten units
+        throw;
+    }
     return 1;
 }
 
