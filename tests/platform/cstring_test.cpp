@@ -241,8 +241,9 @@ TEST(CStringStorage, GetBufferToFillWithoutAnArenaKeepsRoomThatFitsAndTakesAnOwn
             char16_t* units = text.GetBufferToFill(to);
             std::copy(expected.begin(), expected.end(), units);
             ExpectHolds(text, expected, "filled");
-            if (to <= static_cast<std::size_t>(roomLength))
+            if (to <= static_cast<std::size_t>(roomLength)) {
                 EXPECT_EQ(text.GetString(), room) << "a text that fits moved to new room";
+            }
             CString copy = text; // the block is the string's own: copies and moves keep it
             CString moved = std::move(text);
             ExpectHolds(copy, expected, "copied");
