@@ -24,15 +24,6 @@ public:
         void* room = Room(sizeof(T) * count, alignof(T));
         return new (room) T[count]();
     }
-    // A copy of the objects of [first, last).
-    template <class T> T* Copy(const T* first, const T* last) {
-        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-        const auto count = static_cast<std::size_t>(last - first);
-        // NOLINTNEXTLINE(bugprone-sizeof-expression): T may well be a pointer
-        T* room = static_cast<T*>(Room(sizeof(T) * count, alignof(T)));
-        std::uninitialized_copy(first, last, room);
-        return room;
-    }
     // A copy of `text`.
     std::u16string_view Copy(std::u16string_view text);
     // `size` bytes of room, aligned to `alignment` (a power of two), for the

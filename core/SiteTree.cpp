@@ -202,7 +202,7 @@ void CSiteTree::Reset() {
     Rewind();
     m_nodes.Release();
     m_lists.Release();
-    m_open = {};
+    m_open.Release();
     m_store.Release();
     StoreRootAttributes();
 }
@@ -579,9 +579,11 @@ void CSiteTree::CloseChildren(CSiteNode& node) {
     SiteChildList* list = node.m_listChildren.m_list;
     if (!list)
         return;
-    const auto first = m_open.end() - list->count;
-    list->first = m_store.Copy(&*first, m_open.data() + m_open.size());
-    m_open.erase(first, m_open.end());
+    using Node = SiteNodeStack::Node;
+    const std::size_t bytes = list->count * sizeof(Node); // NOLINT(bugprone-sizeof-expression)
+    auto* children = static_cast<Node*>(m_store.Allocate(bytes, alignof(Node)));
+    m_open.MoveTopTo(list->count, children);
+    list->first = children;
 }
 
 void CSiteTree::CloseOpenNodes() {

@@ -5,12 +5,14 @@
 
 #include "core/NamedValues.h"
 #include "core/SiteNode.h"
+#include "core/SiteNodeStack.h"
 #include "core/SitePool.h"
 #include "core/SiteStore.h"
 #include "platform/base/CMapStringToString.h"
 #include "platform/base/CString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -105,12 +107,14 @@ private:
     SitePool<SiteChildList, kNodesPerBlock> m_lists; // the child lists of the nodes
     // The nodes made since the scan began whose parents it has not left yet,
     // in document order: the last of them are the children of m_pCurrent.
-    std::vector<CSiteNode*> m_open;
-    SiteStore m_store;       // texts, names and attribute lists
-    std::size_t m_depth = 1; // the level of m_pCurrent
+    SiteNodeStack m_open;
+    SiteStore m_store; // texts, names and attribute lists
+    // Counts of 32 bits, which a text of at most CString::kMaxLength units
+    // cannot overflow: the tree keeps its size.
+    std::uint32_t m_depth = 1; // the level of m_pCurrent
     // Start tags met at the deepest level whose end tags are still to come:
     // those end tags close nothing.
-    std::size_t m_beyondCap = 0;
+    std::uint32_t m_beyondCap = 0;
     // The attributes of the tag being read, as places in its attribute text.
     std::vector<SiteAttributeEntry> m_tagAttributes;
     std::u16string m_scratch;   // the inner text of a tag that is not plain
