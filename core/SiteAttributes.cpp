@@ -8,11 +8,11 @@ std::optional<std::u16string_view> CSiteAttributes::Find(std::u16string_view nam
     const SiteAttributeEntry* last = first + GetCount();
     const SiteAttributeEntry* found =
         std::lower_bound(first, last, name, [text](const SiteAttributeEntry& entry, auto n) {
-            return std::u16string_view(text + entry.nameAt, entry.nameLength) < n;
+            return entry.Name(text) < n;
         });
-    if (found == last || std::u16string_view(text + found->nameAt, found->nameLength) != name)
+    if (found == last || found->Name(text) != name)
         return std::nullopt;
-    return std::u16string_view(text + found->valueAt, found->valueLength);
+    return found->Value(text);
 }
 
 bool CSiteAttributes::Lookup(std::u16string_view name, CString& value) const {

@@ -31,6 +31,10 @@ struct SiteAttributeEntry {
     std::uint32_t nameLength;
     std::uint32_t valueAt;
     std::uint32_t valueLength;
+
+    // The name and the value in `text`, the text the entry lies in.
+    std::u16string_view Name(const char16_t* text) const { return {text + nameAt, nameLength}; }
+    std::u16string_view Value(const char16_t* text) const { return {text + valueAt, valueLength}; }
 };
 
 class CSiteAttributes {
@@ -50,10 +54,7 @@ public:
         };
 
         const_iterator() = default;
-        SiteAttribute operator*() const {
-            return {{m_text + m_entry->nameAt, m_entry->nameLength},
-                    {m_text + m_entry->valueAt, m_entry->valueLength}};
-        }
+        SiteAttribute operator*() const { return {m_entry->Name(m_text), m_entry->Value(m_text)}; }
         Arrow operator->() const { return {**this}; }
         const_iterator& operator++() {
             ++m_entry;

@@ -21,14 +21,6 @@ namespace {
 // The scratch texts start with this much room; they grow by doubling.
 constexpr std::size_t kScratchRoom = 4096;
 
-// The name and value of a stored entry, as views of the text it lies in.
-std::u16string_view NameIn(const char16_t* text, const SiteAttributeEntry& entry) {
-    return {text + entry.nameAt, entry.nameLength};
-}
-std::u16string_view ValueIn(const char16_t* text, const SiteAttributeEntry& entry) {
-    return {text + entry.valueAt, entry.valueLength};
-}
-
 // In the order of the names, stably, so that of a name given twice the later
 // value comes last. A tag has a few attributes, for which insertion is
 // quickest and needs no buffer; many are sorted as a whole. The entries lie
@@ -36,7 +28,7 @@ std::u16string_view ValueIn(const char16_t* text, const SiteAttributeEntry& entr
 void SortByName(const char16_t* text, SiteAttributeEntry* attributes, std::size_t count) {
     constexpr std::size_t kFew = 16;
     const auto byName = [text](const SiteAttributeEntry& a, const SiteAttributeEntry& b) {
-        return NameIn(text, a) < NameIn(text, b);
+        return a.Name(text) < b.Name(text);
     };
     if (count > kFew) {
         std::stable_sort(attributes, attributes + count, byName);
@@ -57,7 +49,7 @@ std::size_t KeepLastOfEachName(const char16_t* text, SiteAttributeEntry* attribu
                                std::size_t count) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 1 < count && NameIn(text, attributes[i + 1]) == NameIn(text, attributes[i]))
+        if (i + 1 < count && attributes[i + 1].Name(text) == attributes[i].Name(text))
             continue;
         attributes[kept++] = attributes[i];
     }
@@ -110,6 +102,17 @@ template <class Add> bool ReadAttributes(std::u16string_view text, const Add& ad
         at = close + 1;
     }
     return ordered;
+}
+
+// A name as the tree stores it: its length, then its units.
+std::size_t NameBytes(std::u16string_view name) {
+    return sizeof(SiteNameLength) + name.size() * sizeof(char16_t);
+}
+SiteNameLength* PlaceName(void* room, std::u16string_view name) {
+    auto* length = new (room) SiteNameLength{static_cast<std::uint32_t>(name.size())};
+    std::memcpy(static_cast<std::byte*>(room) + sizeof(SiteNameLength), name.data(),
+                name.size() * sizeof(char16_t));
+    return length;
 }
 
 // Every attribute but the last takes at least its "=" and two quotes, so a
@@ -377,11 +380,7 @@ SiteSpan* CSiteTree::NewSpan(std::u16string_view text) {
 }
 
 SiteNameLength* CSiteTree::NewName(std::u16string_view name) {
-    auto* room = static_cast<std::byte*>(m_store.Allocate(
-        sizeof(SiteNameLength) + name.size() * sizeof(char16_t), alignof(SiteNameLength)));
-    auto* length = new (room) SiteNameLength{static_cast<std::uint32_t>(name.size())};
-    std::memcpy(room + sizeof(SiteNameLength), name.data(), name.size() * sizeof(char16_t));
-    return length;
+    return PlaceName(m_store.Allocate(NameBytes(name), alignof(SiteNameLength)), name);
 }
 
 // A parent's text is set again before each of its children, mostly to the
@@ -425,7 +424,7 @@ void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, const SourceC
     node.m_strName.m_name = name.empty() ? nullptr : NewName(name);
     node.m_strAttributes.m_span = attributes.empty() ? nullptr : NewSpan(kept(attributes));
     for (const SiteAttributeEntry& entry : m_tagAttributes)
-        rootRead.emplace_back(NameIn(attributes.data(), entry), ValueIn(attributes.data(), entry));
+        rootRead.emplace_back(entry.Name(attributes.data()), entry.Value(attributes.data()));
 }
 
 // What a node holds besides the source's text is stored in one piece: the
@@ -450,8 +449,7 @@ void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, const SourceC
         count = MaxAttributes(attributes.size());
     }
     const std::size_t spanBytes = attributes.empty() ? 0 : sizeof(SiteSpan);
-    const std::size_t nameBytes =
-        name.empty() ? 0 : sizeof(SiteNameLength) + name.size() * sizeof(char16_t);
+    const std::size_t nameBytes = name.empty() ? 0 : NameBytes(name);
     const std::size_t bytes = spanBytes + count * sizeof(SiteAttributeEntry) + nameBytes;
     if (bytes == 0) {
         node.m_strName.m_name = nullptr;
@@ -485,8 +483,7 @@ void CSiteTree::SetText(CSiteNode& node, std::u16string_view text, const SourceC
     }
     node.m_strName.m_name = nullptr;
     if (!name.empty()) {
-        node.m_strName.m_name = new (end) SiteNameLength{static_cast<std::uint32_t>(name.size())};
-        std::memcpy(end + sizeof(SiteNameLength), name.data(), name.size() * sizeof(char16_t));
+        node.m_strName.m_name = PlaceName(end, name);
         end += nameBytes;
     }
     m_store.GiveBack(static_cast<std::size_t>(room + bytes - end));
